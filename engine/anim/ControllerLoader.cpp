@@ -120,7 +120,9 @@ ControllerDefinition ReadController(const json& document) {
     return definition;
 }
 
-LoadResult Failed(std::string error) { return {nullptr, std::move(error)}; }
+LoadResult Failed(std::string error) {
+    return {nullptr, std::move(error)};
+}
 
 }  // namespace
 

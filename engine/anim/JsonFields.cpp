@@ -8,7 +8,9 @@
 namespace engine::anim::json_fields {
 namespace {
 
-std::string FieldName(const char* key) { return std::string("\"") + key + "\""; }
+std::string FieldName(const char* key) {
+    return std::string("\"") + key + "\"";
+}
 
 }  // namespace
 
@@ -95,14 +97,19 @@ std::optional<int> AsInt(const nlohmann::json& value) {
         }
     } else if (value.is_number_integer()) {
         const auto number = value.get<std::int64_t>();
-        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+        if (number >= std::numeric_limits<int>::min() &&
+            number <= std::numeric_limits<int>::max()) {
             return static_cast<int>(number);
         }
     }
     return std::nullopt;
 }
 
-std::string Quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
+std::string Quoted(std::string_view name) {
+    // Appending, not "'" + std::string(name): GCC 12 at -O3 with the sanitizers takes that for an
+    // overlapping copy and -Werror stops the build.
+    return std::string("'").append(name).append("'");
+}
 
 std::string ListItem(const char* list, std::size_t index) {
     return std::string(list) + "[" + std::to_string(index) + "]";

@@ -8,7 +8,9 @@ namespace {
 
 constexpr double kTicksPerSecond = 1e6;
 
-std::int64_t ToTicks(double seconds) { return std::llround(seconds * kTicksPerSecond); }
+std::int64_t ToTicks(double seconds) {
+    return std::llround(seconds * kTicksPerSecond);
+}
 
 }  // namespace
 
@@ -18,7 +20,9 @@ LayerPlayback::LayerPlayback(const Layer& layer, std::size_t layerIndex)
       state_(layer.defaultState),
       length_(ToTicks(CurrentState().length)) {}
 
-double LayerPlayback::TimeInState() const { return static_cast<double>(time_) / kTicksPerSecond; }
+double LayerPlayback::TimeInState() const {
+    return static_cast<double>(time_) / kTicksPerSecond;
+}
 
 double LayerPlayback::NormalisedTime() const {
     if (length_ == 0) {

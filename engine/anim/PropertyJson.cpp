@@ -1,7 +1,6 @@
 #include "engine/anim/PropertyJson.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/JsonFields.h"
+#include "engine/core/ColourText.h"
 
 namespace engine::anim::property_json {
 namespace {
@@ -79,26 +79,9 @@ std::optional<std::array<float, Count>> AsNumbers(const json& value) {
     return numbers;
 }
 
-std::optional<Colour> ColourFromHex(std::string_view text) {
-    if ((text.size() != 7 && text.size() != 9) || text.front() != '#') {
-        return std::nullopt;
-    }
-    std::array<float, 4> channels{1, 1, 1, 1};
-    for (std::size_t i = 0; 1 + 2 * i < text.size(); ++i) {
-        const char* first = text.data() + 1 + 2 * i;
-        unsigned byte = 0;
-        const auto [end, error] = std::from_chars(first, first + 2, byte, 16);
-        if (error != std::errc() || end != first + 2) {
-            return std::nullopt;
-        }
-        channels[i] = static_cast<float>(byte) / 255.0f;
-    }
-    return Colour{channels[0], channels[1], channels[2], channels[3]};
-}
-
 std::optional<Colour> AsColour(const json& value) {
     if (value.is_string()) {
-        return ColourFromHex(value.get_ref<const std::string&>());
+        return ParseHexColour(value.get_ref<const std::string&>());
     }
     const auto channels = AsNumbers<4>(value);
     if (!channels) {

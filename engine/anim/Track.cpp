@@ -22,9 +22,8 @@ PropertyValue Blend(const PropertyValue& from, const PropertyValue& to, float am
 }  // namespace
 
 PropertyValue SampleTrack(const Track& track, double time) {
-    const auto after = std::upper_bound(
-        track.keys.begin(), track.keys.end(), time,
-        [](double t, const Keyframe& key) { return t < key.time; });
+    const auto after = std::upper_bound(track.keys.begin(), track.keys.end(), time,
+                                        [](double t, const Keyframe& key) { return t < key.time; });
     if (after == track.keys.begin()) {
         return after->value;
     }

@@ -26,7 +26,8 @@ struct Keyframe {
 struct Track {
     std::string target;  // names of descendants joined by '/'; "" is the animated object itself
     Property property = Property::Position;
-    std::vector<Keyframe> keys;  // at least one, times never decreasing, values of the property's type
+    std::vector<Keyframe>
+        keys;  // at least one, times never decreasing, values of the property's type
 };
 
 // Numeric properties blend linearly between the keys around `time` and hold the first or last key
@@ -37,7 +38,7 @@ PropertyValue SampleTrack(const Track& track, double time);
 // One track's value at the current time, as the runtime hands it out.
 struct TrackSample {
     std::size_t layer = 0;
-    std::string_view target;  // points into the shared definition, which outlives the runtime
+    std::string_view target;  // into the definition; valid while the runtime that sampled lives
     Property property = Property::Position;
     PropertyValue value;
 };

@@ -10,9 +10,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return gameObject_->GetTransform();
+}
 
-Engine& Component::GetEngine() const { return gameObject_->GetEngine(); }
+Engine& Component::GetEngine() const {
+    return gameObject_->GetEngine();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -31,7 +35,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return GetEngine().Routines().Start(std::move(routine), routines_);
 }
 
-void Component::StopRoutine(RoutineHandle& handle) { handle.Stop(); }
+void Component::StopRoutine(RoutineHandle& handle) {
+    handle.Stop();
+}
 
 void Component::StopAllRoutines() {
     for (RoutineHandle& handle : std::exchange(routines_, {})) {
@@ -39,6 +45,8 @@ void Component::StopAllRoutines() {
     }
 }
 
-void Destroy(Component& component) { component.GetEngine().Lifecycles().RequestDestroy(component); }
+void Destroy(Component& component) {
+    component.GetEngine().Lifecycles().RequestDestroy(component);
+}
 
 }  // namespace engine

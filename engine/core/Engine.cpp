@@ -25,7 +25,9 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::Exists() { return current != nullptr; }
+bool Engine::Exists() {
+    return current != nullptr;
+}
 
 void Engine::Step(float unscaledDelta) {
     clock_.BeginFrame(unscaledDelta);

@@ -123,7 +123,9 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(clamped), std::move(self));
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(SiblingList().size()); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(SiblingList().size());
+}
 
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* current = this;
@@ -147,6 +149,8 @@ std::string GameObject::Path() const {
     return parent_ == nullptr ? name_ : parent_->Path() + "/" + name_;
 }
 
-void Destroy(GameObject& object) { object.GetEngine().Lifecycles().RequestDestroy(object); }
+void Destroy(GameObject& object) {
+    object.GetEngine().Lifecycles().RequestDestroy(object);
+}
 
 }  // namespace engine

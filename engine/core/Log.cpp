@@ -15,9 +15,13 @@ void Log(std::string_view line) {
     std::cerr << line << '\n';
 }
 
-LogCapture::LogCapture() : outer_(innermostCapture) { innermostCapture = this; }
+LogCapture::LogCapture() : outer_(innermostCapture) {
+    innermostCapture = this;
+}
 
-LogCapture::~LogCapture() { innermostCapture = outer_; }
+LogCapture::~LogCapture() {
+    innermostCapture = outer_;
+}
 
 bool LogCapture::Contains(std::string_view fragment) const {
     for (const auto& line : lines_) {

@@ -16,7 +16,9 @@ std::uint32_t ClockSeed() {
 }
 }  // namespace
 
-Random Random::FromClock() { return Random(ClockSeed()); }
+Random Random::FromClock() {
+    return Random(ClockSeed());
+}
 
 Random& Random::Shared() {
     static Random shared = FromClock();
@@ -35,7 +37,9 @@ int Random::Range(int min, int max) {
     return std::uniform_int_distribution<int>(min, max - 1)(generator_);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 float Random::Value() {
     constexpr double kLargest = std::numeric_limits<std::uint32_t>::max();

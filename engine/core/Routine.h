@@ -108,14 +108,20 @@ struct WaitAwaiter {
 };
 
 // Seconds of the game clock.
-inline WaitAwaiter WaitSeconds(float seconds) { return {WaitKind::Seconds, seconds, {}}; }
+inline WaitAwaiter WaitSeconds(float seconds) {
+    return {WaitKind::Seconds, seconds, {}};
+}
 // Seconds of the unscaled clock: runs on while the game is paused.
 inline WaitAwaiter WaitUnscaledSeconds(float seconds) {
     return {WaitKind::UnscaledSeconds, seconds, {}};
 }
-inline WaitAwaiter NextFrame() { return {WaitKind::Frame, 0, {}}; }
+inline WaitAwaiter NextFrame() {
+    return {WaitKind::Frame, 0, {}};
+}
 // After every late per-frame step of this frame.
-inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
+inline WaitAwaiter EndOfFrame() {
+    return {WaitKind::EndOfFrame, 0, {}};
+}
 // Checked once per frame, from the next frame on.
 inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {WaitKind::Condition, 0, std::move(condition)};

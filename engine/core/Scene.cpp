@@ -12,7 +12,8 @@ GameObject* Scene::Find(std::string_view path) const {
     const std::string_view rootName = path.substr(0, slash);
     for (const auto& root : roots_) {
         if (root->Name() == rootName) {
-            return slash == std::string_view::npos ? root.get() : root->Find(path.substr(slash + 1));
+            return slash == std::string_view::npos ? root.get()
+                                                   : root->Find(path.substr(slash + 1));
         }
     }
     return nullptr;

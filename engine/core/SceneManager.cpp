@@ -33,8 +33,8 @@ AsyncOperation SceneManager::LoadAsync(std::string_view name, LoadMode mode) {
         return operation;
     }
     scenes_.push_back(std::make_unique<Scene>(engine_, std::string(name)));
-    requests_.push_back({Request::Kind::Load, std::string(name), mode, scenes_.back().get(),
-                         operation});
+    requests_.push_back(
+        {Request::Kind::Load, std::string(name), mode, scenes_.back().get(), operation});
     return operation;
 }
 
@@ -116,6 +116,34 @@ GameObject* SceneManager::FindObject(std::string_view path) const {
     for (const Scene* scene : LoadedScenes()) {
         if (GameObject* found = scene->Find(path)) {
             return found;
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+GameObject* FindActiveWithTag(GameObject& object, std::string_view tag) {
+    if (!object.ActiveInHierarchy() || object.IsBeingDestroyed()) {
+        return nullptr;
+    }
+    if (object.CompareTag(tag)) {
+        return &object;
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (GameObject* found = FindActiveWithTag(object.Child(i), tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+GameObject* SceneManager::FindWithTag(std::string_view tag) const {
+    for (const Scene* scene : LoadedScenes()) {
+        for (const auto& root : scene->RootObjects()) {
+            if (GameObject* found = FindActiveWithTag(*root, tag)) {
+                return found;
+            }
         }
     }
     return nullptr;

@@ -58,6 +58,8 @@ public:
 
     // The first object at "Root/Child/…" in any loaded scene.
     GameObject* FindObject(std::string_view path) const;
+    // The first active object with `tag`, depth first through the loaded scenes.
+    GameObject* FindWithTag(std::string_view tag) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>

@@ -7,7 +7,9 @@ namespace {
 // Frame times are sums of floats: a wait of 0.5 s must not miss the frame that reaches it.
 constexpr double kTimeTolerance = 1e-6;
 
-RoutineNode& NodeOf(Routine::Frame frame) { return *frame.promise().node; }
+RoutineNode& NodeOf(Routine::Frame frame) {
+    return *frame.promise().node;
+}
 
 class ExecutingScope {
 public:
@@ -102,6 +104,7 @@ void Scheduler::Stop(RoutineNode& node) {
         return;
     }
     node.ended = true;
+    endedSinceCollect_ = true;
     if (const auto child = std::move(node.ownedChild)) {
         Stop(*child);
     }
@@ -127,6 +130,7 @@ void Scheduler::Resume(const std::shared_ptr<RoutineNode>& node) {
 
 void Scheduler::Finish(RoutineNode& node) {
     node.ended = true;
+    endedSinceCollect_ = true;
     endedFrames_.push_back(node.frame);
     std::vector<std::shared_ptr<RoutineNode>> resumeNow;
     WakeWaitersOf(node, &resumeNow);
@@ -219,28 +223,37 @@ bool Scheduler::IsDue(const RoutineNode& node) const {
 
 void Scheduler::ResumeDue() {
     // Routines started during this pass are appended and checked too; they wait from this
-    // frame, so none of them is resumed twice in one frame.
+    // frame, so none of them is resumed twice in one frame. Only a due routine's node is
+    // copied: most routines just go on waiting.
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
-        const auto node = nodes_[i];
-        if (!node->ended && IsDue(*node) && !node->ended) {
-            Resume(node);
-            DestroyEndedFramesWhenIdle();
+        if (!nodes_[i]->ended && IsDue(*nodes_[i]) && !nodes_[i]->ended) {
+            ResumeAndTidy(std::shared_ptr<RoutineNode>(nodes_[i]));
         }
     }
-    std::erase_if(nodes_, [](const auto& node) { return node->ended; });
+    CollectEnded();
 }
 
 void Scheduler::ResumeEndOfFrame() {
     ++endOfFramePass_;
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
-        const auto node = nodes_[i];
-        if (!node->ended && node->wait == RoutineNode::Wait::EndOfFrame &&
-            node->sinceEndOfFramePass < endOfFramePass_) {
-            Resume(node);
-            DestroyEndedFramesWhenIdle();
+        const RoutineNode& node = *nodes_[i];
+        if (!node.ended && node.wait == RoutineNode::Wait::EndOfFrame &&
+            node.sinceEndOfFramePass < endOfFramePass_) {
+            ResumeAndTidy(std::shared_ptr<RoutineNode>(nodes_[i]));
         }
     }
-    std::erase_if(nodes_, [](const auto& node) { return node->ended; });
+    CollectEnded();
+}
+
+void Scheduler::ResumeAndTidy(const std::shared_ptr<RoutineNode>& node) {
+    Resume(node);
+    DestroyEndedFramesWhenIdle();
+}
+
+void Scheduler::CollectEnded() {
+    if (std::exchange(endedSinceCollect_, false)) {
+        std::erase_if(nodes_, [](const auto& node) { return node->ended; });
+    }
 }
 
 std::size_t Scheduler::RunningCount() const {

@@ -18,7 +18,15 @@ struct RoutineNode : std::enable_shared_from_this<RoutineNode> {
     Routine::Frame frame;
     bool ended = false;
 
-    enum class Wait { Running, Clock, Frame, EndOfFrame, Condition, Routine, Ready } wait = Wait::Running;
+    enum class Wait {
+        Running,
+        Clock,
+        Frame,
+        EndOfFrame,
+        Condition,
+        Routine,
+        Ready
+    } wait = Wait::Running;
     bool unscaled = false;
     double wakeAt = 0;
     std::uint64_t sinceFrame = 0;
@@ -63,12 +71,15 @@ private:
     void WakeWaitersOf(RoutineNode& node, std::vector<std::shared_ptr<RoutineNode>>* resumeNow);
     bool IsDue(const RoutineNode& node) const;
     void DestroyEndedFramesWhenIdle();
+    void ResumeAndTidy(const std::shared_ptr<RoutineNode>& node);
+    void CollectEnded();
 
     const GameClock& clock_;
     std::vector<std::shared_ptr<RoutineNode>> nodes_;
     std::vector<Routine::Frame> endedFrames_;
     int executing_ = 0;
     std::uint64_t endOfFramePass_ = 0;
+    bool endedSinceCollect_ = false;
 };
 
 }  // namespace engine

@@ -11,13 +11,19 @@ struct Transform::Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     float zScale = 1, tz = 0;
 
-    Vec3 Apply(Vec3 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, zScale * p.z + tz}; }
+    Vec3 Apply(Vec3 p) const {
+        return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, zScale * p.z + tz};
+    }
 
     Affine Then(const Affine& inner) const {
-        return {a * inner.a + b * inner.c,  a * inner.b + b * inner.d,
-                c * inner.a + d * inner.c,  c * inner.b + d * inner.d,
-                a * inner.tx + b * inner.ty + tx, c * inner.tx + d * inner.ty + ty,
-                zScale * inner.zScale,      zScale * inner.tz + tz};
+        return {a * inner.a + b * inner.c,
+                a * inner.b + b * inner.d,
+                c * inner.a + d * inner.c,
+                c * inner.b + d * inner.d,
+                a * inner.tx + b * inner.ty + tx,
+                c * inner.tx + d * inner.ty + ty,
+                zScale * inner.zScale,
+                zScale * inner.tz + tz};
     }
 
     Vec3 ApplyInverse(Vec3 p) const {
@@ -40,7 +46,9 @@ Transform::Affine Transform::LocalToWorld() const {
     return parent == nullptr ? local : parent->GetTransform().LocalToWorld().Then(local);
 }
 
-Vec3 Transform::Position() const { return LocalToWorld().Apply({}); }
+Vec3 Transform::Position() const {
+    return LocalToWorld().Apply({});
+}
 
 void Transform::SetPosition(Vec3 position) {
     const GameObject* parent = owner_.Parent();
@@ -67,7 +75,9 @@ Vec3 Transform::LossyScale() const {
     return {outer.x * localScale_.x, outer.y * localScale_.y, outer.z * localScale_.z};
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return LocalToWorld().Apply(local); }
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    return LocalToWorld().Apply(local);
+}
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return LocalToWorld().ApplyInverse(world);

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -93,8 +94,8 @@ TEST(ControllerLoader, ReadsEveryPartOfAFile) {
     const State& idle = layer.states[2];
     EXPECT_TRUE(idle.loop);
     EXPECT_EQ(idle.tracks[0].property, Property::Sprite);
-    EXPECT_EQ(idle.tracks[0].keys,
-              (std::vector<Keyframe>{{0, std::string("owl_open")}, {1.8, std::string("owl_blink")}}));
+    EXPECT_EQ(idle.tracks[0].keys, (std::vector<Keyframe>{{0, std::string("owl_open")},
+                                                          {1.8, std::string("owl_blink")}}));
 
     ASSERT_EQ(layer.states[0].transitions.size(), 1u);
     const Transition& open = layer.states[0].transitions[0];
@@ -134,7 +135,7 @@ TEST(ControllerLoader, FileErrorsNameTheFile) {
                   "': controller: \"layers\" must hold at least one layer");
 }
 
-// Each invalid controller is the valid one below with a JSON patch applied.
+// Each invalid controller is this valid one with one JSON patch operation applied.
 constexpr const char* kValidController = R"json({
   "parameters": [
     {"name": "Open", "type": "bool"},
@@ -146,9 +147,16 @@ constexpr const char* kValidController = R"json({
     "defaultState": "Idle",
     "states": [
       {"name": "Idle", "length": 1,
-       "tracks": [{"property": "position", "keys": [{"time": 0, "value": [0, 0, 0]}]}],
+       "tracks": [
+         {"property": "position",
+          "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 0.5, "value": [1, 1, 1]}]},
+         {"property": "colour", "keys": [{"time": 0, "value": "#FFFFFF"}]},
+         {"property": "rotation", "keys": [{"time": 0, "value": 90}]},
+         {"property": "sprite", "keys": [{"time": 0, "value": "owl"}]}
+       ],
        "events": [{"time": 0.5, "name": "Blink"}]},
-      {"name": "Wave", "length": 0.5}
+      {"name": "Wave", "length": 0.5},
+      {"name": "Gone", "length": 0}
     ],
     "transitions": [
       {"from": "Idle", "to": "Wave", "conditions": [{"param": "Open", "value": true}]}
@@ -158,8 +166,11 @@ constexpr const char* kValidController = R"json({
 
 struct InvalidCase {
     const char* name;
-    const char* patch;
-    const char* error;
+    const char* patchOperation;
+    const char* place;
+    const char* problem;
+
+    friend void PrintTo(const InvalidCase& c, std::ostream* out) { *out << c.patchOperation; }
 };
 
 class InvalidController : public ::testing::TestWithParam<InvalidCase> {};
@@ -170,10 +181,10 @@ TEST(ControllerLoader, TheUnpatchedControllerIsValid) {
 }
 
 TEST_P(InvalidController, IsRejectedWithAnErrorNamingThePlace) {
-    const json document = json::parse(kValidController).patch(json::parse(GetParam().patch));
-    const LoadResult result = LoadController(document);
+    const json patch = json::array({json::parse(GetParam().patchOperation)});
+    const LoadResult result = LoadController(json::parse(kValidController).patch(patch));
     EXPECT_FALSE(result.definition);
-    EXPECT_EQ(result.error, GetParam().error);
+    EXPECT_EQ(result.error, std::string(GetParam().place) + ": " + GetParam().problem);
 }
 
 TEST(ControllerLoader, RejectsADocumentThatIsNoObject) {
@@ -183,108 +194,137 @@ TEST(ControllerLoader, RejectsADocumentThatIsNoObject) {
 INSTANTIATE_TEST_SUITE_P(
     ControllerLoader, InvalidController,
     ::testing::Values(
-        InvalidCase{"NoLayers",
-                    R"([{"op": "replace", "path": "/layers", "value": []}])",
-                    R"(controller: "layers" must hold at least one layer)"},
-        InvalidCase{"UnknownField",
-                    R"([{"op": "add", "path": "/layer", "value": 1}])",
-                    R"(controller: unexpected field "layer")"},
-        InvalidCase{"DuplicateParameter",
-                    R"([{"op": "add", "path": "/parameters/-", "value": {"name": "Open", "type": "int"}}])",
-                    R"(parameter 'Open': duplicate name)"},
+        InvalidCase{"NoLayers", R"({"op": "replace", "path": "/layers", "value": []})",
+                    "controller", R"("layers" must hold at least one layer)"},
+        InvalidCase{"UnknownField", R"({"op": "add", "path": "/layer", "value": 1})", "controller",
+                    R"(unexpected field "layer")"},
+        InvalidCase{
+            "DuplicateParameter",
+            R"({"op": "add", "path": "/parameters/-", "value": {"name": "Open", "type": "int"}})",
+            "parameter 'Open'", "duplicate name"},
         InvalidCase{"UnknownParameterType",
-                    R"([{"op": "replace", "path": "/parameters/0/type", "value": "float"}])",
-                    R"(parameter 'Open': "type" must be one of bool, trigger, int)"},
+                    R"({"op": "replace", "path": "/parameters/0/type", "value": "float"})",
+                    "parameter 'Open'", R"("type" must be one of bool, trigger, int)"},
         InvalidCase{"FractionalIntDefault",
-                    R"([{"op": "add", "path": "/parameters/2/default", "value": 1.5}])",
-                    R"(parameter 'Count': "default" must be a whole number)"},
+                    R"({"op": "add", "path": "/parameters/2/default", "value": 1.5})",
+                    "parameter 'Count'", R"("default" must be a whole number)"},
         InvalidCase{"NumericBoolDefault",
-                    R"([{"op": "add", "path": "/parameters/0/default", "value": 1}])",
-                    R"(parameter 'Open': "default" must be true or false)"},
-        InvalidCase{"DuplicateLayer",
-                    R"([{"op": "copy", "from": "/layers/0", "path": "/layers/-"}])",
-                    R"(layer 'BaseLayer': duplicate name)"},
+                    R"({"op": "add", "path": "/parameters/0/default", "value": 1})",
+                    "parameter 'Open'", R"("default" must be true or false)"},
+        InvalidCase{"DuplicateLayer", R"({"op": "copy", "from": "/layers/0", "path": "/layers/-"})",
+                    "layer 'BaseLayer'", "duplicate name"},
         InvalidCase{"UnknownDefaultState",
-                    R"([{"op": "replace", "path": "/layers/0/defaultState", "value": "Sleep"}])",
-                    R"(layer 'BaseLayer': "defaultState" names unknown state 'Sleep')"},
+                    R"({"op": "replace", "path": "/layers/0/defaultState", "value": "Sleep"})",
+                    "layer 'BaseLayer'", R"("defaultState" names unknown state 'Sleep')"},
         InvalidCase{"DuplicateState",
-                    R"([{"op": "add", "path": "/layers/0/states/-", "value": {"name": "Wave", "length": 1}}])",
-                    R"(layer 'BaseLayer', state 'Wave': duplicate name)"},
+                    R"({"op": "copy", "from": "/layers/0/states/1", "path": "/layers/0/states/-"})",
+                    "layer 'BaseLayer', state 'Wave'", "duplicate name"},
         InvalidCase{"UnnamedState",
-                    R"([{"op": "add", "path": "/layers/0/states/-", "value": {"length": 1}}])",
-                    R"(layer 'BaseLayer', states[2]: "name" must be a non-empty text)"},
+                    R"({"op": "add", "path": "/layers/0/states/-", "value": {"length": 1}})",
+                    "layer 'BaseLayer', states[3]", R"("name" must be a non-empty text)"},
         InvalidCase{"NegativeLength",
-                    R"([{"op": "replace", "path": "/layers/0/states/1/length", "value": -1}])",
-                    R"(layer 'BaseLayer', state 'Wave': "length" must be a number of seconds, 0 or more)"},
+                    R"({"op": "replace", "path": "/layers/0/states/1/length", "value": -1})",
+                    "layer 'BaseLayer', state 'Wave'",
+                    R"("length" must be a number of seconds, 0 or more)"},
         InvalidCase{"MisspeltStateField",
-                    R"([{"op": "add", "path": "/layers/0/states/1/loops", "value": true}])",
-                    R"(layer 'BaseLayer', state 'Wave': unexpected field "loops")"},
+                    R"({"op": "add", "path": "/layers/0/states/1/loops", "value": true})",
+                    "layer 'BaseLayer', state 'Wave'", R"(unexpected field "loops")"},
         InvalidCase{"LoopingZeroLength",
-                    R"([{"op": "replace", "path": "/layers/0/states/1/length", "value": 0}, {"op": "add", "path": "/layers/0/states/1/loop", "value": true}])",
-                    R"(layer 'BaseLayer', state 'Wave': a state of length 0 cannot loop)"},
-        InvalidCase{"UnknownProperty",
-                    R"([{"op": "replace", "path": "/layers/0/states/0/tracks/0/property", "value": "size"}])",
-                    R"(layer 'BaseLayer', state 'Idle', tracks[0]: "property" must be one of position, scale, rotation, colour, opacity, sprite)"},
+                    R"({"op": "add", "path": "/layers/0/states/2/loop", "value": true})",
+                    "layer 'BaseLayer', state 'Gone'", "a state of length 0 cannot loop"},
+        InvalidCase{
+            "UnknownProperty",
+            R"({"op": "replace", "path": "/layers/0/states/0/tracks/0/property", "value": "size"})",
+            "layer 'BaseLayer', state 'Idle', tracks[0]",
+            R"("property" must be one of position, scale, rotation, colour, opacity, sprite)"},
         InvalidCase{"NoKeys",
-                    R"([{"op": "replace", "path": "/layers/0/states/0/tracks/0/keys", "value": []}])",
-                    R"(layer 'BaseLayer', state 'Idle', tracks[0]: "keys" must hold at least one key)"},
-        InvalidCase{"SecondTrackForOneProperty",
-                    R"([{"op": "copy", "from": "/layers/0/states/0/tracks/0", "path": "/layers/0/states/0/tracks/-"}])",
-                    R"(layer 'BaseLayer', state 'Idle', tracks[1]: another track already animates position of target '')"},
-        InvalidCase{"TwoNumbersForAPosition",
-                    R"([{"op": "replace", "path": "/layers/0/states/0/tracks/0/keys/0/value", "value": [0, 0]}])",
-                    R"(layer 'BaseLayer', state 'Idle', tracks[0], keys[0]: "value" of position must be 3 numbers [x, y, z])"},
+                    R"({"op": "replace", "path": "/layers/0/states/0/tracks/0/keys", "value": []})",
+                    "layer 'BaseLayer', state 'Idle', tracks[0]",
+                    R"("keys" must hold at least one key)"},
+        InvalidCase{
+            "SecondTrackForOneProperty",
+            R"({"op": "copy", "from": "/layers/0/states/0/tracks/0", "path": "/layers/0/states/0/tracks/-"})",
+            "layer 'BaseLayer', state 'Idle', tracks[4]",
+            "another track already animates position of target ''"},
+        InvalidCase{
+            "TwoNumbersForAPosition",
+            R"({"op": "replace", "path": "/layers/0/states/0/tracks/0/keys/0/value", "value": [0, 0]})",
+            "layer 'BaseLayer', state 'Idle', tracks[0], keys[0]",
+            R"("value" of position must be 3 numbers [x, y, z])"},
         InvalidCase{"KeyWithoutValue",
-                    R"([{"op": "remove", "path": "/layers/0/states/0/tracks/0/keys/0/value"}])",
-                    R"(layer 'BaseLayer', state 'Idle', tracks[0], keys[0]: "value" of position must be 3 numbers [x, y, z])"},
-        InvalidCase{"BadHexColour",
-                    R"([{"op": "replace", "path": "/layers/0/states/0/tracks/0/property", "value": "colour"}, {"op": "replace", "path": "/layers/0/states/0/tracks/0/keys/0/value", "value": "#12345G"}])",
-                    R"(layer 'BaseLayer', state 'Idle', tracks[0], keys[0]: "value" of colour must be [r, g, b, a] in 0..1 or "#RRGGBB" / "#RRGGBBAA")"},
-        InvalidCase{"ColourChannelAboveOne",
-                    R"([{"op": "replace", "path": "/layers/0/states/0/tracks/0/property", "value": "colour"}, {"op": "replace", "path": "/layers/0/states/0/tracks/0/keys/0/value", "value": [1, 2, 0, 1]}])",
-                    R"(layer 'BaseLayer', state 'Idle', tracks[0], keys[0]: "value" of colour must be [r, g, b, a] in 0..1 or "#RRGGBB" / "#RRGGBBAA")"},
-        InvalidCase{"TextRotation",
-                    R"([{"op": "replace", "path": "/layers/0/states/0/tracks/0/property", "value": "rotation"}, {"op": "replace", "path": "/layers/0/states/0/tracks/0/keys/0/value", "value": "90"}])",
-                    R"(layer 'BaseLayer', state 'Idle', tracks[0], keys[0]: "value" of rotation must be a number)"},
-        InvalidCase{"EmptySpriteName",
-                    R"([{"op": "replace", "path": "/layers/0/states/0/tracks/0/property", "value": "sprite"}, {"op": "replace", "path": "/layers/0/states/0/tracks/0/keys/0/value", "value": ""}])",
-                    R"(layer 'BaseLayer', state 'Idle', tracks[0], keys[0]: "value" of sprite must be a picture name)"},
-        InvalidCase{"KeysOutOfOrder",
-                    R"([{"op": "add", "path": "/layers/0/states/0/tracks/0/keys/-", "value": {"time": 0.5, "value": [1, 1, 1]}}, {"op": "add", "path": "/layers/0/states/0/tracks/0/keys/-", "value": {"time": 0.25, "value": [2, 2, 2]}}])",
-                    R"(layer 'BaseLayer', state 'Idle', tracks[0], keys[2]: "time" is earlier than the key before it)"},
-        InvalidCase{"EventPastLength",
-                    R"([{"op": "replace", "path": "/layers/0/states/0/events/0/time", "value": 1.5}])",
-                    R"(layer 'BaseLayer', state 'Idle', events[0]: "time" is past the state's length)"},
-        InvalidCase{"UnknownSourceState",
-                    R"([{"op": "replace", "path": "/layers/0/transitions/0/from", "value": "Sleep"}])",
-                    R"(layer 'BaseLayer', transitions[0]: "from" names unknown state 'Sleep')"},
+                    R"({"op": "remove", "path": "/layers/0/states/0/tracks/0/keys/0/value"})",
+                    "layer 'BaseLayer', state 'Idle', tracks[0], keys[0]",
+                    R"("value" of position must be 3 numbers [x, y, z])"},
+        InvalidCase{
+            "KeysOutOfOrder",
+            R"({"op": "add", "path": "/layers/0/states/0/tracks/0/keys/0", "value": {"time": 0.75, "value": [0, 0, 0]}})",
+            "layer 'BaseLayer', state 'Idle', tracks[0], keys[1]",
+            R"("time" is earlier than the key before it)"},
+        InvalidCase{
+            "BadHexColour",
+            R"({"op": "replace", "path": "/layers/0/states/0/tracks/1/keys/0/value", "value": "#12345G"})",
+            "layer 'BaseLayer', state 'Idle', tracks[1], keys[0]",
+            R"("value" of colour must be [r, g, b, a] in 0..1 or "#RRGGBB" / "#RRGGBBAA")"},
+        InvalidCase{
+            "ColourChannelAboveOne",
+            R"({"op": "replace", "path": "/layers/0/states/0/tracks/1/keys/0/value", "value": [1, 2, 0, 1]})",
+            "layer 'BaseLayer', state 'Idle', tracks[1], keys[0]",
+            R"("value" of colour must be [r, g, b, a] in 0..1 or "#RRGGBB" / "#RRGGBBAA")"},
+        InvalidCase{
+            "TextRotation",
+            R"({"op": "replace", "path": "/layers/0/states/0/tracks/2/keys/0/value", "value": "90"})",
+            "layer 'BaseLayer', state 'Idle', tracks[2], keys[0]",
+            R"("value" of rotation must be a number)"},
+        InvalidCase{
+            "EmptySpriteName",
+            R"({"op": "replace", "path": "/layers/0/states/0/tracks/3/keys/0/value", "value": ""})",
+            "layer 'BaseLayer', state 'Idle', tracks[3], keys[0]",
+            R"("value" of sprite must be a picture name)"},
+        InvalidCase{
+            "EventPastLength",
+            R"({"op": "replace", "path": "/layers/0/states/0/events/0/time", "value": 1.5})",
+            "layer 'BaseLayer', state 'Idle', events[0]", R"("time" is past the state's length)"},
+        InvalidCase{
+            "UnknownSourceState",
+            R"({"op": "replace", "path": "/layers/0/transitions/0/from", "value": "Sleep"})",
+            "layer 'BaseLayer', transitions[0]", R"("from" names unknown state 'Sleep')"},
         InvalidCase{"UnknownTargetState",
-                    R"([{"op": "replace", "path": "/layers/0/transitions/0/to", "value": "Sleep"}])",
-                    R"(layer 'BaseLayer', transitions[0]: "to" names unknown state 'Sleep')"},
+                    R"({"op": "replace", "path": "/layers/0/transitions/0/to", "value": "Sleep"})",
+                    "layer 'BaseLayer', transitions[0]", R"("to" names unknown state 'Sleep')"},
         InvalidCase{"NeitherConditionsNorExitTime",
-                    R"([{"op": "remove", "path": "/layers/0/transitions/0/conditions"}])",
-                    R"(layer 'BaseLayer', transitions[0]: needs "conditions" or an "exitTime")"},
+                    R"({"op": "remove", "path": "/layers/0/transitions/0/conditions"})",
+                    "layer 'BaseLayer', transitions[0]", R"(needs "conditions" or an "exitTime")"},
         InvalidCase{"ZeroExitTime",
-                    R"([{"op": "add", "path": "/layers/0/transitions/0/exitTime", "value": 0}])",
-                    R"(layer 'BaseLayer', transitions[0]: "exitTime" must be a number greater than 0)"},
+                    R"({"op": "add", "path": "/layers/0/transitions/0/exitTime", "value": 0})",
+                    "layer 'BaseLayer', transitions[0]",
+                    R"("exitTime" must be a number greater than 0)"},
         InvalidCase{"ReenteringFromANamedState",
-                    R"([{"op": "add", "path": "/layers/0/transitions/0/canReenter", "value": true}])",
-                    R"(layer 'BaseLayer', transitions[0]: "canReenter" only applies to transitions from "*")"},
-        InvalidCase{"UnknownConditionParameter",
-                    R"([{"op": "replace", "path": "/layers/0/transitions/0/conditions/0/param", "value": "Closed"}])",
-                    R"(layer 'BaseLayer', transitions[0], conditions[0]: unknown parameter 'Closed')"},
-        InvalidCase{"NumberForABool",
-                    R"([{"op": "replace", "path": "/layers/0/transitions/0/conditions/0/value", "value": 1}])",
-                    R"(layer 'BaseLayer', transitions[0], conditions[0]: "value" of bool 'Open' must be true or false)"},
-        InvalidCase{"ValueForATrigger",
-                    R"([{"op": "replace", "path": "/layers/0/transitions/0/conditions/0/param", "value": "Tap"}])",
-                    R"(layer 'BaseLayer', transitions[0], conditions[0]: unexpected field "value")"},
-        InvalidCase{"UnknownComparison",
-                    R"([{"op": "replace", "path": "/layers/0/transitions/0/conditions/0", "value": {"param": "Count", "op": ">=", "value": 1}}])",
-                    R"(layer 'BaseLayer', transitions[0], conditions[0]: "op" must be one of ==, !=, >, <)"},
-        InvalidCase{"FractionForAnInt",
-                    R"([{"op": "replace", "path": "/layers/0/transitions/0/conditions/0", "value": {"param": "Count", "op": ">", "value": 1.5}}])",
-                    R"(layer 'BaseLayer', transitions[0], conditions[0]: "value" of int 'Count' must be a whole number)"}),
+                    R"({"op": "add", "path": "/layers/0/transitions/0/canReenter", "value": true})",
+                    "layer 'BaseLayer', transitions[0]",
+                    R"("canReenter" only applies to transitions from "*")"},
+        InvalidCase{
+            "UnknownConditionParameter",
+            R"({"op": "replace", "path": "/layers/0/transitions/0/conditions/0/param", "value": "Closed"})",
+            "layer 'BaseLayer', transitions[0], conditions[0]", "unknown parameter 'Closed'"},
+        InvalidCase{
+            "NumberForABool",
+            R"({"op": "replace", "path": "/layers/0/transitions/0/conditions/0/value", "value": 1})",
+            "layer 'BaseLayer', transitions[0], conditions[0]",
+            R"("value" of bool 'Open' must be true or false)"},
+        InvalidCase{
+            "ValueForATrigger",
+            R"({"op": "replace", "path": "/layers/0/transitions/0/conditions/0/param", "value": "Tap"})",
+            "layer 'BaseLayer', transitions[0], conditions[0]", R"(unexpected field "value")"},
+        InvalidCase{
+            "UnknownComparison",
+            R"({"op": "replace", "path": "/layers/0/transitions/0/conditions/0", "value": {"param": "Count", "op": ">=", "value": 1}})",
+            "layer 'BaseLayer', transitions[0], conditions[0]",
+            R"("op" must be one of ==, !=, >, <)"},
+        InvalidCase{
+            "FractionForAnInt",
+            R"({"op": "replace", "path": "/layers/0/transitions/0/conditions/0", "value": {"param": "Count", "op": ">", "value": 1.5}})",
+            "layer 'BaseLayer', transitions[0], conditions[0]",
+            R"("value" of int 'Count' must be a whole number)"}),
     [](const ::testing::TestParamInfo<InvalidCase>& info) { return info.param.name; });
 
 }  // namespace

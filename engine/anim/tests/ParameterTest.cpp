@@ -31,7 +31,9 @@ constexpr const char* kTransitions = R"([
     {"from": "Jumped", "to": "Ready", "exitTime": 1}
 ])";
 
-ControllerRuntime MakeRuntime() { return OneLayerRuntime(kStates, kTransitions, kParameters); }
+ControllerRuntime MakeRuntime() {
+    return OneLayerRuntime(kStates, kTransitions, kParameters);
+}
 
 TEST(Parameters, StartAtTheirDefaultsAndKeepWhatIsSet) {
     ControllerRuntime runtime = MakeRuntime();

@@ -192,8 +192,7 @@ TEST_F(RoutineTest, FrameConditionAndEndOfFrameWaitsResumeAtTheirPlaceInTheFrame
     ordered.journal = &journal;
     ordered.StartRoutine(ordered.Waits());
     Frames(1);
-    EXPECT_EQ(journal.entries,
-              (std::vector<std::string>{"next frame", "late", "end of frame"}));
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"next frame", "late", "end of frame"}));
     Frames(3);
     EXPECT_EQ(journal.entries.size(), 6u) << "the condition is still false";
     ordered.ready = true;

@@ -30,8 +30,8 @@ TEST_F(TransformTest, WorldValuesComeFromTheChainOfParents) {
     ExpectNear(child_.GetTransform().Position(), {10, 2, 1});
     EXPECT_FLOAT_EQ(child_.GetTransform().Rotation(), 120);
     ExpectNear(child_.GetTransform().LossyScale(), {2, 2, 1});
-    ExpectNear(child_.GetTransform().Up(), {-std::sin(120 * kDegreesToRadians),
-                                            std::cos(120 * kDegreesToRadians), 0});
+    ExpectNear(child_.GetTransform().Up(),
+               {-std::sin(120 * kDegreesToRadians), std::cos(120 * kDegreesToRadians), 0});
 
     child_.GetTransform().SetPosition({4, -3, 5});
     ExpectNear(child_.GetTransform().Position(), {4, -3, 5});
@@ -76,6 +76,13 @@ TEST_F(TransformTest, SiblingOrderCanBeChanged) {
     EXPECT_EQ(parent_.Find("second"), &second);
     EXPECT_EQ(parent_.Find("missing/child"), nullptr);
     EXPECT_EQ(second.Path(), "parent/second");
+}
+
+TEST_F(TransformTest, TaggedObjectsAreFoundOnlyWhileActive) {
+    child_.SetTag("Player");
+    EXPECT_EQ(engine_.Scenes().FindWithTag("Player"), &child_);
+    parent_.SetActive(false);
+    EXPECT_EQ(engine_.Scenes().FindWithTag("Player"), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#include "app/tovik/CommandLine.h"
+
+#include <charconv>
+
+namespace tovik {
+
+const char* const kUsage =
+    "usage: tovik --headless [--frames N] [--content DIR]\n"
+    "  --headless     run without a window or sound, at a fixed 60 frames a second\n"
+    "  --frames N     how many frames to run (default 240)\n"
+    "  --content DIR  the content folder (default: the one this build was made from)\n";
+
+namespace {
+std::optional<int> PositiveNumber(const std::string& text) {
+    int value = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (failure != std::errc() || end != text.data() + text.size() || value <= 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                                   std::filesystem::path defaultContentDir) {
+    CommandLine options;
+    options.contentDir = std::move(defaultContentDir);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--frames" && hasValue) {
+            const auto frames = PositiveNumber(arguments[++i]);
+            if (!frames) {
+                return {std::nullopt,
+                        "--frames needs a whole number above 0, not \"" + arguments[i] + "\""};
+            }
+            options.frames = *frames;
+        } else if (argument == "--content" && hasValue) {
+            options.contentDir = arguments[++i];
+        } else {
+            return {std::nullopt, "unknown or incomplete option \"" + argument + "\""};
+        }
+    }
+    return {options, {}};
+}
+
+}  // namespace tovik

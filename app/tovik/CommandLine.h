@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tovik {
+
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    int frames = 240;
+    std::filesystem::path contentDir;
+};
+
+struct ParsedCommandLine {
+    std::optional<CommandLine> options;
+    std::string error;  // set when options is not
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                                   std::filesystem::path defaultContentDir);
+
+extern const char* const kUsage;
+
+}  // namespace tovik

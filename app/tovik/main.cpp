@@ -1,0 +1,37 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/tovik/CommandLine.h"
+#include "app/tovik/DemoScene.h"
+#include "engine/backend/headless/HeadlessLoop.h"
+#include "engine/core/Engine.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const tovik::ParsedCommandLine parsed = tovik::ParseCommandLine(arguments, TOVIK_CONTENT_DIR);
+    if (!parsed.options) {
+        std::cerr << "tovik: " << parsed.error << '\n' << tovik::kUsage;
+        return 2;
+    }
+    const tovik::CommandLine& options = *parsed.options;
+    if (options.help) {
+        std::cout << tovik::kUsage;
+        return 0;
+    }
+    if (!options.headless) {
+        std::cerr << "tovik: the window is not built yet; run with --headless\n" << tovik::kUsage;
+        return 2;
+    }
+
+    engine::Engine engine;
+    if (!tovik::demo::RegisterDemoScene(engine.Scenes(), options.contentDir, std::cout)) {
+        return 1;
+    }
+    engine.Scenes().LoadAsync(tovik::demo::kSceneName, engine::LoadMode::Single);
+    engine::headless::HeadlessLoop loop(engine);
+    loop.StepFrames(options.frames);
+    std::cout << "ran " << options.frames << " frames, " << engine.Clock().Time()
+              << " s of game time\n";
+    return 0;
+}
