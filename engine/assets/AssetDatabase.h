@@ -1,0 +1,91 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/AssetKinds.h"
+#include "engine/assets/ContentProblem.h"
+
+namespace engine::assets {
+
+// The content tree below one root folder, loaded on demand and kept: every asset is read once and
+// shared read-only. Assets refer to each other by their path below the root ("Levels/a1.json",
+// the extension may be left out). Resource folders lie below "Resources/".
+class AssetDatabase {
+public:
+    AssetDatabase(std::filesystem::path root, const AssetKinds& kinds);
+    AssetDatabase(const AssetDatabase&) = delete;
+    AssetDatabase& operator=(const AssetDatabase&) = delete;
+    ~AssetDatabase();
+
+    // The database the app reads through, or null before one is installed.
+    static AssetDatabase* Current();
+    static void SetCurrent(AssetDatabase* database);
+
+    const std::filesystem::path& Root() const { return root_; }
+
+    // Null, with the fault logged and recorded once, when the file is missing, broken or holds
+    // another kind.
+    template <class T>
+    std::shared_ptr<const T> Load(std::string_view path);
+
+    // Every asset of kind T in the resource folder (sub-folders included), by path order.
+    template <class T>
+    std::vector<std::shared_ptr<const T>> LoadAll(std::string_view resourceFolder);
+
+    // Null with `failure` set when the asset cannot be had.
+    std::shared_ptr<const Asset> LoadAny(std::string_view path, std::string& failure);
+
+    // Every asset file below the root, by path order.
+    std::vector<std::string> AssetPaths() const;
+
+    // What loading has found wrong so far.
+    const std::vector<ContentProblem>& Problems() const { return problems_; }
+    void Report(ContentProblem problem);
+
+private:
+    std::string Normalise(std::string_view path) const;
+    std::shared_ptr<const Asset> Read(const std::string& path, std::string& failure);
+    std::vector<std::string> FilesBelow(const std::filesystem::path& folder) const;
+
+    std::filesystem::path root_;
+    const AssetKinds& kinds_;
+    std::map<std::string, std::shared_ptr<const Asset>, std::less<>> loaded_;
+    std::map<std::string, std::string, std::less<>> failed_;
+    std::set<std::string, std::less<>> loading_;
+    std::vector<ContentProblem> problems_;
+};
+
+template <class T>
+std::shared_ptr<const T> AssetDatabase::Load(std::string_view path) {
+    std::string failure;
+    auto asset = LoadAny(path, failure);
+    if (!asset) {
+        return nullptr;
+    }
+    auto typed = std::dynamic_pointer_cast<const T>(asset);
+    if (!typed) {
+        Report({asset->Path(), {}, "is a " + asset->Kind() + ", not the kind asked for"});
+    }
+    return typed;
+}
+
+template <class T>
+std::vector<std::shared_ptr<const T>> AssetDatabase::LoadAll(std::string_view resourceFolder) {
+    std::vector<std::shared_ptr<const T>> found;
+    for (const std::string& path : FilesBelow(root_ / "Resources" / resourceFolder)) {
+        std::string failure;
+        if (auto typed = std::dynamic_pointer_cast<const T>(LoadAny(path, failure))) {
+            found.push_back(std::move(typed));
+        }
+    }
+    return found;
+}
+
+}  // namespace engine::assets
