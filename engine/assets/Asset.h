@@ -4,13 +4,13 @@
 
 namespace engine::assets {
 
-// A read-only content record loaded from one JSON file of the content tree. Its name is the file
-// name without extension; its path is the file's path below the asset root ("Games/x.json").
+// A read-only content record loaded from one JSON file of the content tree. Its asset name is the
+// file name without extension; its path is the file's path below the asset root ("Games/x.json").
 class Asset {
 public:
     virtual ~Asset() = default;
 
-    const std::string& Name() const { return name_; }
+    const std::string& AssetName() const { return name_; }
     const std::string& Path() const { return path_; }
     const std::string& Kind() const { return kind_; }
 

@@ -6,11 +6,15 @@
 
 namespace engine::assets {
 
-AssetReader::AssetReader(AssetDatabase& database, std::string path, const nlohmann::json& fields)
-    : database_(database), path_(std::move(path)), fields_(fields) {}
+AssetReader::AssetReader(AssetDatabase& database, std::string path, const nlohmann::json& fields,
+                         std::string fieldPrefix)
+    : database_(database),
+      path_(std::move(path)),
+      fields_(fields),
+      fieldPrefix_(std::move(fieldPrefix)) {}
 
 void AssetReader::Problem(std::string_view field, std::string message) {
-    database_.Report({path_, std::string(field), std::move(message)});
+    database_.Report({path_, fieldPrefix_ + std::string(field), std::move(message)});
 }
 
 const nlohmann::json* AssetReader::Field(std::string_view field) {

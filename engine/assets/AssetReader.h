@@ -19,7 +19,9 @@ namespace engine::assets {
 // content fault never stops the app and always shows up in the content check.
 class AssetReader {
 public:
-    AssetReader(AssetDatabase& database, std::string path, const nlohmann::json& fields);
+    // `fieldPrefix` places a record nested in a list field: "_values[2].".
+    AssetReader(AssetDatabase& database, std::string path, const nlohmann::json& fields,
+                std::string fieldPrefix = {});
 
     const std::string& Path() const { return path_; }
 
@@ -46,6 +48,10 @@ public:
     template <class T>
     std::vector<std::shared_ptr<const T>> RefList(std::string_view field);
 
+    // Records written inside the asset: `read` gets a reader for each element of the list.
+    template <class Read>
+    void ObjectList(std::string_view field, Read read);
+
     // Reports every field that no read asked for: a misspelt field would otherwise be silently
     // ignored. Called once the kind has read all it knows.
     void ReportUnreadFields();
@@ -64,8 +70,25 @@ private:
     AssetDatabase& database_;
     std::string path_;
     const nlohmann::json& fields_;
+    std::string fieldPrefix_;
     std::set<std::string, std::less<>> read_;
 };
+
+template <class Read>
+void AssetReader::ObjectList(std::string_view field, Read read) {
+    const nlohmann::json* list = ArrayField(field);
+    for (std::size_t i = 0; list != nullptr && i < list->size(); ++i) {
+        const nlohmann::json& element = (*list)[i];
+        if (!element.is_object()) {
+            Problem(field, "expected records, not " + element.dump());
+            continue;
+        }
+        AssetReader nested(database_, path_, element,
+                           fieldPrefix_ + std::string(field) + "[" + std::to_string(i) + "].");
+        read(nested);
+        nested.ReportUnreadFields();
+    }
+}
 
 template <class E, class Parse>
 std::optional<E> AssetReader::EnumElement(std::string_view field, const nlohmann::json& value,

@@ -11,7 +11,11 @@ std::uint32_t ClockSeed() {
     if (fixedSeed) {
         return *fixedSeed;
     }
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    // Millisecond ticks: generators made within one tick share their seed, as on the platforms
+    // the content was tuned on.
+    const auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
     return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 
 #include "engine/assets/AssetReader.h"
+#include "engine/assets/tests/TempContentTree.h"
 #include "engine/core/Log.h"
 
 namespace engine::assets {
@@ -59,14 +59,9 @@ protected:
     AssetDatabaseTest() {
         kinds_.Register<Note>("Note");
         kinds_.Register<Folder>("Folder");
-        std::filesystem::remove_all(root_);
     }
-    ~AssetDatabaseTest() override { std::filesystem::remove_all(root_); }
 
-    void Write(const std::string& path, const std::string& text) {
-        std::filesystem::create_directories((root_ / path).parent_path());
-        std::ofstream(root_ / path) << text;
-    }
+    void Write(const std::string& path, const std::string& text) { tree_.Write(path, text); }
 
     std::vector<std::string> Problems() const {
         std::vector<std::string> described;
@@ -76,12 +71,9 @@ protected:
         return described;
     }
 
-    const std::filesystem::path root_ =
-        std::filesystem::temp_directory_path() /
-        ("asset-db-" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    testing::TempContentTree tree_;
     AssetKinds kinds_;
-    AssetDatabase database_{root_, kinds_};
+    AssetDatabase database_{tree_.Root(), kinds_};
     LogCapture log_;
 };
 
@@ -91,7 +83,7 @@ TEST_F(AssetDatabaseTest, LoadsAnAssetOnceWithItsNameAndFields) {
               "_colour": "#FF000080"})");
     const auto note = database_.Load<Note>("Notes/hello");
     ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->Name(), "hello");
+    EXPECT_EQ(note->AssetName(), "hello");
     EXPECT_EQ(note->Path(), "Notes/hello.json");
     EXPECT_EQ(note->text, "hi");
     EXPECT_EQ(note->count, 3);

@@ -1,0 +1,33 @@
+#include "src/audio/SoundData.h"
+
+#include "src/core/ContentFields.h"
+#include "src/profiles/Gender.h"
+
+namespace tovik {
+
+const std::vector<ClipPath>& SoundData::GetClips(int language) const {
+    const bool spanish = language == static_cast<int>(SystemLanguage::Spanish);
+    return spanish && !_clips_ES.empty() ? _clips_ES : _clips_EN;
+}
+
+const std::string& SoundData::GetSubtitleKey(int index) const {
+    static const std::string none;
+    if (_subtitleKeys.empty()) {
+        return none;
+    }
+    const bool own = index >= 0 && static_cast<std::size_t>(index) < _subtitleKeys.size();
+    return _subtitleKeys[own ? static_cast<std::size_t>(index) : 0];
+}
+
+std::shared_ptr<SoundData> SoundData::Read(engine::assets::AssetReader& reader) {
+    auto sound = std::make_shared<SoundData>();
+    sound->_name = ReadEnum(reader, "_name", SoundName::NO_SOUND);
+    sound->_type = ReadEnum<SoundType>(reader, "_type");
+    sound->_clips_EN = reader.StringList("_clips_EN");
+    sound->_clips_ES = reader.StringList("_clips_ES");
+    sound->_subtitleKeys = reader.StringList("_subtitleKeys");
+    sound->_loop = reader.Bool("_loop");
+    return sound;
+}
+
+}  // namespace tovik

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/tests/TempContentTree.h"
+#include "src/content/ContentKinds.h"
+
+namespace tovik::testing {
+
+// A temporary content tree read with the app's own kinds.
+class ContentTestTree : public engine::assets::testing::TempContentTree {
+public:
+    template <class T>
+    std::shared_ptr<const T> Load(const std::string& path) {
+        return database_.Load<T>(path);
+    }
+    engine::assets::AssetDatabase& Database() { return database_; }
+
+private:
+    engine::assets::AssetDatabase database_{Root(), ContentKinds()};
+};
+
+}  // namespace tovik::testing
