@@ -19,7 +19,10 @@ constexpr std::string_view kExtension = ".json";
 }  // namespace
 
 AssetDatabase::AssetDatabase(std::filesystem::path root, const AssetKinds& kinds)
-    : root_(std::move(root)), kinds_(kinds) {}
+    : AssetDatabase(std::vector{std::move(root)}, kinds) {}
+
+AssetDatabase::AssetDatabase(std::vector<std::filesystem::path> roots, const AssetKinds& kinds)
+    : roots_(std::move(roots)), kinds_(kinds) {}
 
 AssetDatabase::~AssetDatabase() {
     if (current == this) {
@@ -80,12 +83,15 @@ std::shared_ptr<const Asset> AssetDatabase::Read(const std::string& path, std::s
     // A reference is content text: it may name files below the root only.
     const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
     const bool escapes = relative.is_absolute() || relative.empty() || *relative.begin() == "..";
-    const std::filesystem::path file = root_ / relative;
     std::error_code error;
-    if (escapes || !std::filesystem::is_regular_file(file, error)) {
+    const auto root = std::find_if(roots_.begin(), roots_.end(), [&](const auto& candidate) {
+        return std::filesystem::is_regular_file(candidate / relative, error);
+    });
+    if (escapes || root == roots_.end()) {
         failure = "no such asset";
         return nullptr;
     }
+    const std::filesystem::path file = *root / relative;
     if (std::filesystem::file_size(file, error) > kMaxAssetFileBytes) {
         failure = "the file is too large to be an asset";
         return nullptr;
@@ -118,22 +124,24 @@ std::shared_ptr<const Asset> AssetDatabase::Read(const std::string& path, std::s
 }
 
 std::vector<std::string> AssetDatabase::FilesBelow(const std::filesystem::path& folder) const {
-    std::vector<std::string> paths;
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
-        return paths;
-    }
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
-        if (entry.is_regular_file() && entry.path().extension() == kExtension) {
-            paths.push_back(entry.path().lexically_relative(root_).generic_string());
+    std::set<std::string> paths;
+    for (const auto& root : roots_) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(root / folder, error)) {
+            continue;
+        }
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(root / folder, error)) {
+            if (entry.is_regular_file() && entry.path().extension() == kExtension) {
+                paths.insert(entry.path().lexically_relative(root).generic_string());
+            }
         }
     }
-    std::sort(paths.begin(), paths.end());
-    return paths;
+    return {paths.begin(), paths.end()};
 }
 
 std::vector<std::string> AssetDatabase::AssetPaths() const {
-    return FilesBelow(root_);
+    return FilesBelow({});
 }
 
 }  // namespace engine::assets

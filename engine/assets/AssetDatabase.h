@@ -14,12 +14,15 @@
 
 namespace engine::assets {
 
-// The content tree below one root folder, loaded on demand and kept: every asset is read once and
-// shared read-only. Assets refer to each other by their path below the root ("Levels/a1.json",
-// the extension may be left out). Resource folders lie below "Resources/".
+// The content tree below one or more root folders (the authored content, then what the content
+// build made from it), loaded on demand and kept: every asset is read once and shared read-only.
+// Assets refer to each other by their path below a root ("Levels/a1.json", the extension may be
+// left out); a path found below an earlier root hides the same path below a later one. Resource
+// folders lie below "Resources/".
 class AssetDatabase {
 public:
     AssetDatabase(std::filesystem::path root, const AssetKinds& kinds);
+    AssetDatabase(std::vector<std::filesystem::path> roots, const AssetKinds& kinds);
     AssetDatabase(const AssetDatabase&) = delete;
     AssetDatabase& operator=(const AssetDatabase&) = delete;
     ~AssetDatabase();
@@ -28,7 +31,7 @@ public:
     static AssetDatabase* Current();
     static void SetCurrent(AssetDatabase* database);
 
-    const std::filesystem::path& Root() const { return root_; }
+    const std::vector<std::filesystem::path>& Roots() const { return roots_; }
 
     // Null, with the fault logged and recorded once, when the file is missing, broken or holds
     // another kind.
@@ -42,7 +45,7 @@ public:
     // Null with `failure` set when the asset cannot be had.
     std::shared_ptr<const Asset> LoadAny(std::string_view path, std::string& failure);
 
-    // Every asset file below the root, by path order.
+    // Every asset file below the roots, by path order.
     std::vector<std::string> AssetPaths() const;
 
     // What loading has found wrong so far.
@@ -52,9 +55,10 @@ public:
 private:
     std::string Normalise(std::string_view path) const;
     std::shared_ptr<const Asset> Read(const std::string& path, std::string& failure);
+    // Paths below the roots of every asset file in `folder` (relative to a root), by path order.
     std::vector<std::string> FilesBelow(const std::filesystem::path& folder) const;
 
-    std::filesystem::path root_;
+    std::vector<std::filesystem::path> roots_;
     const AssetKinds& kinds_;
     std::map<std::string, std::shared_ptr<const Asset>, std::less<>> loaded_;
     std::map<std::string, std::string, std::less<>> failed_;
@@ -79,7 +83,8 @@ std::shared_ptr<const T> AssetDatabase::Load(std::string_view path) {
 template <class T>
 std::vector<std::shared_ptr<const T>> AssetDatabase::LoadAll(std::string_view resourceFolder) {
     std::vector<std::shared_ptr<const T>> found;
-    for (const std::string& path : FilesBelow(root_ / "Resources" / resourceFolder)) {
+    for (const std::string& path :
+         FilesBelow(std::filesystem::path("Resources") / resourceFolder)) {
         std::string failure;
         if (auto typed = std::dynamic_pointer_cast<const T>(LoadAny(path, failure))) {
             found.push_back(std::move(typed));

@@ -124,6 +124,20 @@ std::vector<int> AssetReader::IntList(std::string_view field) {
     return values;
 }
 
+std::vector<float> AssetReader::FloatList(std::string_view field) {
+    std::vector<float> values;
+    if (const nlohmann::json* list = ArrayField(field)) {
+        for (const auto& element : *list) {
+            if (element.is_number()) {
+                values.push_back(element.get<float>());
+            } else {
+                Problem(field, "expected numbers, not " + element.dump());
+            }
+        }
+    }
+    return values;
+}
+
 std::vector<bool> AssetReader::BoolList(std::string_view field) {
     std::vector<bool> values;
     if (const nlohmann::json* list = ArrayField(field)) {

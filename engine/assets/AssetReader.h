@@ -31,6 +31,7 @@ public:
     std::string String(std::string_view field);
     std::vector<std::string> StringList(std::string_view field);
     std::vector<int> IntList(std::string_view field);
+    std::vector<float> FloatList(std::string_view field);
     std::vector<bool> BoolList(std::string_view field);
     // [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
     Colour ColourValue(std::string_view field);

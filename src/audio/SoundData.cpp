@@ -5,9 +5,18 @@
 
 namespace tovik {
 
+namespace {
+bool UsesSpanish(int language, const std::vector<ClipPath>& spanishClips) {
+    return language == static_cast<int>(SystemLanguage::Spanish) && !spanishClips.empty();
+}
+}  // namespace
+
 const std::vector<ClipPath>& SoundData::GetClips(int language) const {
-    const bool spanish = language == static_cast<int>(SystemLanguage::Spanish);
-    return spanish && !_clips_ES.empty() ? _clips_ES : _clips_EN;
+    return UsesSpanish(language, _clips_ES) ? _clips_ES : _clips_EN;
+}
+
+const std::vector<float>& SoundData::GetClipLengths(int language) const {
+    return UsesSpanish(language, _clips_ES) ? _clipLengths_ES : _clipLengths_EN;
 }
 
 const std::string& SoundData::GetSubtitleKey(int index) const {
@@ -25,6 +34,8 @@ std::shared_ptr<SoundData> SoundData::Read(engine::assets::AssetReader& reader) 
     sound->_type = ReadEnum<SoundType>(reader, "_type");
     sound->_clips_EN = reader.StringList("_clips_EN");
     sound->_clips_ES = reader.StringList("_clips_ES");
+    sound->_clipLengths_EN = reader.FloatList("_clipLengths_EN");
+    sound->_clipLengths_ES = reader.FloatList("_clipLengths_ES");
     sound->_subtitleKeys = reader.StringList("_subtitleKeys");
     sound->_loop = reader.Bool("_loop");
     return sound;

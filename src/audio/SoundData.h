@@ -24,6 +24,9 @@ public:
 
     // The Spanish variants for a Spanish profile when there are any; the English ones otherwise.
     const std::vector<ClipPath>& GetClips(int language) const;
+    // The length in seconds of each of GetClips(language), as the content build measured it, so
+    // that nobody has to decode a clip to know how long it lasts.
+    const std::vector<float>& GetClipLengths(int language) const;
     bool HaveSubtitle() const { return !_subtitleKeys.empty(); }
     // The key of variant `index`; the first key for a variant without its own.
     const std::string& GetSubtitleKey(int index) const;
@@ -35,6 +38,8 @@ private:
     SoundType _type = SoundType::Music;
     std::vector<ClipPath> _clips_EN;
     std::vector<ClipPath> _clips_ES;
+    std::vector<float> _clipLengths_EN;
+    std::vector<float> _clipLengths_ES;
     std::vector<std::string> _subtitleKeys;
     bool _loop = false;
 };

@@ -148,3 +148,27 @@ TEST_F(AssetDatabaseTest, ReportsEveryFaultWithItsFileAndFieldAndKeepsDefaults) 
 
 }  // namespace
 }  // namespace engine::assets
+
+namespace engine::assets {
+namespace {
+
+TEST(AssetDatabaseRootsTest, AnEarlierRootHidesTheSamePathAndFoldersMergeAcrossRoots) {
+    testing::TempContentTree authored;
+    testing::TempContentTree built;
+    authored.Write("Resources/Audio/a.json", R"({"kind": "Note", "_text": "authored"})");
+    built.Write("Resources/Audio/a.json", R"({"kind": "Note", "_text": "built"})");
+    built.Write("Resources/Audio/b.json", R"({"kind": "Note", "_text": "built"})");
+    AssetKinds kinds;
+    kinds.Register<Note>("Note");
+    AssetDatabase database({authored.Root(), built.Root()}, kinds);
+
+    const auto notes = database.LoadAll<Note>("Audio");
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[0]->text, "authored");
+    EXPECT_EQ(notes[1]->text, "built");
+    EXPECT_EQ(database.AssetPaths(),
+              (std::vector<std::string>{"Resources/Audio/a.json", "Resources/Audio/b.json"}));
+}
+
+}  // namespace
+}  // namespace engine::assets

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace engine::assets::testing {
 
 // A content tree in a fresh temporary folder, named after the running test, gone afterwards.
@@ -14,7 +16,8 @@ public:
     TempContentTree()
         : root_(std::filesystem::temp_directory_path() /
                 ("tovik-content-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                 "-" + std::to_string(::getpid()) + "-" + std::to_string(NextNumber()))) {
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
     }
@@ -30,6 +33,11 @@ public:
     }
 
 private:
+    static int NextNumber() {
+        static int next = 0;
+        return next++;
+    }
+
     std::filesystem::path root_;
 };
 
