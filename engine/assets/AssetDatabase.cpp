@@ -80,18 +80,13 @@ std::shared_ptr<const Asset> AssetDatabase::LoadAny(std::string_view path, std::
 }
 
 std::shared_ptr<const Asset> AssetDatabase::Read(const std::string& path, std::string& failure) {
-    // A reference is content text: it may name files below the root only.
-    const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
-    const bool escapes = relative.is_absolute() || relative.empty() || *relative.begin() == "..";
-    std::error_code error;
-    const auto root = std::find_if(roots_.begin(), roots_.end(), [&](const auto& candidate) {
-        return std::filesystem::is_regular_file(candidate / relative, error);
-    });
-    if (escapes || root == roots_.end()) {
+    const std::optional<std::filesystem::path> found = ResolveFile(path);
+    if (!found) {
         failure = "no such asset";
         return nullptr;
     }
-    const std::filesystem::path file = *root / relative;
+    const std::filesystem::path& file = *found;
+    std::error_code error;
     if (std::filesystem::file_size(file, error) > kMaxAssetFileBytes) {
         failure = "the file is too large to be an asset";
         return nullptr;
@@ -121,6 +116,21 @@ std::shared_ptr<const Asset> AssetDatabase::Read(const std::string& path, std::s
     asset->path_ = path;
     asset->kind_ = kind->get<std::string>();
     return asset;
+}
+
+std::optional<std::filesystem::path> AssetDatabase::ResolveFile(std::string_view path) const {
+    // A path is content text: it may name files below the roots only.
+    const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
+    if (relative.is_absolute() || relative.empty() || *relative.begin() == "..") {
+        return std::nullopt;
+    }
+    for (const auto& root : roots_) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(root / relative, error)) {
+            return root / relative;
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> AssetDatabase::FilesBelow(const std::filesystem::path& folder) const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -44,6 +45,10 @@ public:
 
     // Null with `failure` set when the asset cannot be had.
     std::shared_ptr<const Asset> LoadAny(std::string_view path, std::string& failure);
+
+    // The file a content path names (a picture or a clip), below the first root that has it;
+    // none for a path that is missing or would lead outside the roots.
+    std::optional<std::filesystem::path> ResolveFile(std::string_view path) const;
 
     // Every asset file below the roots, by path order.
     std::vector<std::string> AssetPaths() const;

@@ -168,6 +168,11 @@ TEST(AssetDatabaseRootsTest, AnEarlierRootHidesTheSamePathAndFoldersMergeAcrossR
     EXPECT_EQ(notes[1]->text, "built");
     EXPECT_EQ(database.AssetPaths(),
               (std::vector<std::string>{"Resources/Audio/a.json", "Resources/Audio/b.json"}));
+
+    built.Write("audio/en/hello.ogg", "clip");
+    EXPECT_EQ(database.ResolveFile("audio/en/hello.ogg"), built.Root() / "audio/en/hello.ogg");
+    EXPECT_EQ(database.ResolveFile("audio/../../outside.ogg"), std::nullopt);
+    EXPECT_EQ(database.ResolveFile("audio/en/missing.ogg"), std::nullopt);
 }
 
 }  // namespace
