@@ -36,6 +36,11 @@ public:
     // A root object in the active scene.
     GameObject& CreateObject(std::string name);
 
+    // Whether the app has the input focus (the window is in front); the platform backend keeps
+    // it up to date. Nothing is played while the app is in the background.
+    bool HasFocus() const { return hasFocus_; }
+    void SetFocus(bool hasFocus) { hasFocus_ = hasFocus; }
+
     // Objects built inside one scope get Awake and OnEnable only once all of them exist.
     class ConstructionScope {
     public:
@@ -56,6 +61,7 @@ private:
     Lifecycle lifecycle_;
     InstanceRegistry instances_;
     SceneManager scenes_{*this};
+    bool hasFocus_ = true;
 };
 
 }  // namespace engine
