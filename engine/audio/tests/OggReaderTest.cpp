@@ -1,0 +1,64 @@
+#include "engine/audio/OggReader.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/audio/tests/OggTestEncoder.h"
+#include "engine/audio/tests/TestSignals.h"
+
+namespace engine::audio {
+namespace {
+
+// One tone per channel.
+struct ToneCase {
+    int sampleRate;
+    double seconds;
+    std::vector<double> hertz;
+
+    SampleBuffer Sound() const {
+        const auto side = [this](double tone) { return testing::Tone(tone, seconds, sampleRate); };
+        return hertz.size() == 1 ? side(hertz[0]) : testing::Stereo(side(hertz[0]), side(hertz[1]));
+    }
+};
+
+class OggToneTest : public ::testing::TestWithParam<ToneCase> {};
+
+TEST_P(OggToneTest, DecodesToTheEncodedLengthAndPitch) {
+    const ToneCase& row = GetParam();
+    const SampleBuffer tone = row.Sound();
+    const int channels = static_cast<int>(row.hertz.size());
+
+    const DecodeResult decoded = DecodeOggVorbis(testing::EncodeOggVorbis(tone));
+    ASSERT_TRUE(decoded.samples) << decoded.error;
+    EXPECT_EQ(decoded.samples->channels, channels);
+    EXPECT_EQ(decoded.samples->sampleRate, row.sampleRate);
+    EXPECT_EQ(decoded.samples->Frames(), tone.Frames());
+    for (int channel = 0; channel < channels; ++channel) {
+        const double expectedCrossings =
+            2 * row.hertz[static_cast<std::size_t>(channel)] * row.seconds;
+        EXPECT_NEAR(testing::ZeroCrossings(decoded.samples->samples, channels, channel),
+                    expectedCrossings, expectedCrossings * 0.02)
+            << "channel " << channel;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tones, OggToneTest,
+                         ::testing::Values(ToneCase{44100, 1.0, {440}},
+                                           ToneCase{48000, 0.5, {660, 1000}},
+                                           ToneCase{22050, 0.3, {250}}));
+
+TEST(OggReaderTest, ABrokenStreamSaysWhy) {
+    std::vector<std::uint8_t> truncated = testing::EncodeOggVorbis(testing::Tone(440, 0.2, 44100));
+    truncated.resize(60);
+    const std::vector<std::uint8_t> garbage{'O', 'g', 'g', 'S', 1, 2, 3, 4, 5, 6, 7, 8};
+
+    for (const auto& bytes : {truncated, garbage}) {
+        const DecodeResult decoded = DecodeOggVorbis(bytes);
+        EXPECT_FALSE(decoded.samples);
+        EXPECT_FALSE(decoded.error.empty());
+    }
+}
+
+}  // namespace
+}  // namespace engine::audio
