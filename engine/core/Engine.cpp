@@ -38,6 +38,7 @@ void Engine::Step(float unscaledDelta) {
     lifecycle_.RunLateUpdates();
     scheduler_.ResumeEndOfFrame();
     lifecycle_.DestroyRequested();
+    OnFrameEnd.Raise(clock_.UnscaledDeltaTime());
 }
 
 GameObject& Engine::CreateObject(std::string name) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameClock.h"
 #include "engine/core/InstanceRegistry.h"
 #include "engine/core/Lifecycle.h"
@@ -30,8 +31,12 @@ public:
     Lifecycle& Lifecycles() { return lifecycle_; }
 
     // One frame, `unscaledDelta` seconds after the previous one: the next scene request,
-    // Start, Update, due routines, LateUpdate, end-of-frame routines, then destruction.
+    // Start, Update, due routines, LateUpdate, end-of-frame routines, destruction, and last
+    // OnFrameEnd.
     void Step(float unscaledDelta);
+    // For the platform's devices that run on real time, sound and microphone: the unscaled
+    // length of the frame just stepped.
+    Event<float> OnFrameEnd;
 
     // A root object in the active scene.
     GameObject& CreateObject(std::string name);
