@@ -5,10 +5,14 @@
 namespace tovik {
 
 const char* const kUsage =
-    "usage: tovik --headless [--frames N] [--content DIR]\n"
-    "  --headless     run without a window or sound, at a fixed 60 frames a second\n"
-    "  --frames N     how many frames to run (default 240)\n"
-    "  --content DIR  the content folder (default: the one this build was made from)\n";
+    "usage: tovik --headless [--frames N] [--content DIR] [--data-dir DIR]\n"
+    "       tovik profiles [--data-dir DIR] list | show ID\n"
+    "  --headless      run without a window or sound, at a fixed 60 frames a second\n"
+    "  --frames N      how many frames to run (default 240)\n"
+    "  --content DIR   the content folder (default: the one this build was made from)\n"
+    "  --data-dir DIR  where the children's profiles are kept (default: $TOVIK_DATA_DIR,\n"
+    "                  else the user's data folder)\n"
+    "  profiles        look at the saved profiles without changing them\n";
 
 namespace {
 std::optional<int> PositiveNumber(const std::string& text) {
@@ -41,6 +45,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
             options.frames = *frames;
         } else if (argument == "--content" && hasValue) {
             options.contentDir = arguments[++i];
+        } else if (argument == "--data-dir" && hasValue) {
+            options.dataDir = arguments[++i];
         } else {
             return {std::nullopt, "unknown or incomplete option \"" + argument + "\""};
         }

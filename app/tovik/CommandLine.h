@@ -12,6 +12,8 @@ struct CommandLine {
     bool help = false;
     int frames = 240;
     std::filesystem::path contentDir;
+    // Where profiles are kept, when given; otherwise TOVIK_DATA_DIR or the user's data folder.
+    std::optional<std::filesystem::path> dataDir;
 };
 
 struct ParsedCommandLine {

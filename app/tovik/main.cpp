@@ -4,11 +4,17 @@
 
 #include "app/tovik/CommandLine.h"
 #include "app/tovik/DemoScene.h"
+#include "app/tovik/ProfilesCommand.h"
+#include "engine/assets/DataFolder.h"
 #include "engine/backend/headless/HeadlessLoop.h"
 #include "engine/core/Engine.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && arguments.front() == "profiles") {
+        return tovik::RunProfilesCommand({arguments.begin() + 1, arguments.end()}, std::cout,
+                                         std::cerr);
+    }
     const tovik::ParsedCommandLine parsed = tovik::ParseCommandLine(arguments, TOVIK_CONTENT_DIR);
     if (!parsed.options) {
         std::cerr << "tovik: " << parsed.error << '\n' << tovik::kUsage;
@@ -24,6 +30,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    engine::assets::SetPersistentDataFolder(
+        engine::assets::ResolveDataFolder({"tovik", "TOVIK_DATA_DIR", options.dataDir}));
     engine::Engine engine;
     if (!tovik::demo::RegisterDemoScene(engine.Scenes(), options.contentDir, std::cout)) {
         return 1;

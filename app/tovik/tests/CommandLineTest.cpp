@@ -6,12 +6,14 @@ namespace tovik {
 namespace {
 
 TEST(CommandLineTest, ReadsTheOptions) {
-    const auto parsed =
-        ParseCommandLine({"--headless", "--frames", "12", "--content", "/tmp/c"}, "/default");
+    const auto parsed = ParseCommandLine(
+        {"--headless", "--frames", "12", "--content", "/tmp/c", "--data-dir", "/tmp/d"},
+        "/default");
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_TRUE(parsed.options->headless);
     EXPECT_EQ(parsed.options->frames, 12);
     EXPECT_EQ(parsed.options->contentDir, "/tmp/c");
+    EXPECT_EQ(parsed.options->dataDir, std::filesystem::path("/tmp/d"));
     EXPECT_EQ(ParseCommandLine({}, "/default").options->contentDir, "/default");
 }
 

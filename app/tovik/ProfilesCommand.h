@@ -1,0 +1,18 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tovik {
+
+// `profiles [--data-dir DIR] list` and `profiles [--data-dir DIR] show ID`: a look at the saved
+// profiles that only reads, so it is safe on a child's real data. `arguments` are the ones after
+// "profiles". Without --data-dir the folder is the app's own. Returns the exit status: 0 done,
+// 1 no profile with that id, 2 the arguments are wrong.
+int RunProfilesCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                       std::ostream& err);
+
+extern const char* const kProfilesUsage;
+
+}  // namespace tovik

@@ -1,0 +1,105 @@
+#include "app/tovik/ProfilesCommand.h"
+
+#include <stdlib.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "src/profiles/PlayerJson.h"
+#include "src/profiles/RecordFile.h"
+#include "src/profiles/tests/TempFolder.h"
+
+namespace tovik {
+namespace {
+
+constexpr const char* kAnaId = "3f2b8c1e-9d4a-4e7b-8a61-0c5d2e9f7b13";
+
+class ProfilesCommandTest : public ::testing::Test {
+protected:
+    ProfilesCommandTest() {
+        PlayerData ana;
+        ana.SetUniqueId(kAnaId);
+        ana.SetName("Ana \"A\"");
+        ana.AddGameScoreAt(GameSkill::Rhyming, true, 10, 412.5f);
+        ana.AddGameScoreAt(GameSkill::Rhyming, true, 10, 413);
+        ana.AddGameScoreAt(GameSkill::ComparingNumbers, true, 10, 414);
+        data_.Write(std::string("players/") + kAnaId + "_data.txt", EncodeRecordFile(ana));
+        data_.Write("players/broken.txt", "not a stream");
+    }
+
+    int Run(std::vector<std::string> arguments) {
+        out_.str("");
+        err_.str("");
+        return RunProfilesCommand(arguments, out_, err_);
+    }
+
+    std::vector<std::string> OutLines() const {
+        std::vector<std::string> lines;
+        std::istringstream in(out_.str());
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        std::ranges::sort(lines);
+        return lines;
+    }
+
+    testing::TempFolder data_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+};
+
+TEST_F(ProfilesCommandTest, ListsEveryProfileFileWithItsScoresOrWhyItCannotBeRead) {
+    EXPECT_EQ(Run({"--data-dir", data_.Root().string(), "list"}), 0);
+    EXPECT_EQ(OutLines(),
+              (std::vector<std::string>{
+                  std::string(kAnaId) + R"(  "Ana \"A\""  age 0.00  Rhyming=3  ComparingNumbers=1)",
+                  "unreadable " + (data_.Root() / "players" / "broken.txt").string() +
+                      ": NRBF stream does not start with a serialization header"}));
+    EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(ProfilesCommandTest, ShowsTheStoredFieldsOfOneProfile) {
+    EXPECT_EQ(Run({"--data-dir", data_.Root().string(), "show", kAnaId}), 0);
+    const auto shown = nlohmann::json::parse(out_.str());
+    EXPECT_EQ(shown["_name"], "Ana \"A\"");
+    EXPECT_EQ(shown["_reports"][0]["LastUpdated"], 413.0);
+    EXPECT_NE(out_.str().find("\n  \"_name\""), std::string::npos) << "indented for reading";
+
+    EXPECT_EQ(Run({"--data-dir", data_.Root().string(), "show", "broken"}), 1);
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(err_.str(), R"(profiles: no readable profile with id "broken" in )" +
+                              (data_.Root() / "players").string() + "\n");
+}
+
+TEST_F(ProfilesCommandTest, WithoutAFolderOptionReadsTheAppsDataFolder) {
+    ::setenv("TOVIK_DATA_DIR", data_.Root().c_str(), 1);
+    EXPECT_EQ(Run({"show", kAnaId}), 0);
+    ::unsetenv("TOVIK_DATA_DIR");
+}
+
+TEST_F(ProfilesCommandTest, NeverCreatesWhatIsMissing) {
+    const std::filesystem::path empty = data_.Root() / "empty";
+    EXPECT_EQ(Run({"--data-dir", empty.string(), "list"}), 0);
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(Run({"--data-dir", empty.string(), "show", kAnaId}), 1);
+    EXPECT_FALSE(std::filesystem::exists(empty));
+}
+
+TEST_F(ProfilesCommandTest, WrongArgumentsGiveTheUsage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {}, {"lst"}, {"show"}, {"list", "extra"}, {"--data-dir"}, {"list", "--data-dir", "x"},
+    };
+    for (const auto& arguments : cases) {
+        EXPECT_EQ(Run(arguments), 2);
+        EXPECT_EQ(err_.str(), kProfilesUsage);
+    }
+}
+
+}  // namespace
+}  // namespace tovik
