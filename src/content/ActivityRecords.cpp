@@ -105,18 +105,21 @@ std::shared_ptr<UnlockedEmotionData> UnlockedEmotionData::Read(AssetReader& read
     return unlocked;
 }
 
+void SpokenWordData::ReadFields(AssetReader& reader) {
+    _word = reader.String("_word");
+    _possibleRecognitions = reader.StringList("_possibleRecognitions");
+}
+
 std::shared_ptr<SpellingData> SpellingData::Read(AssetReader& reader) {
     auto spelling = std::make_shared<SpellingData>();
-    spelling->_word = reader.String("_word");
-    spelling->_possibleRecognitions = reader.StringList("_possibleRecognitions");
+    spelling->ReadFields(reader);
     spelling->_sound = ReadEnum(reader, "_sound", SoundName::NO_SOUND);
     return spelling;
 }
 
 std::shared_ptr<SpellingWordData> SpellingWordData::Read(AssetReader& reader) {
     auto spelling = std::make_shared<SpellingWordData>();
-    spelling->_word = reader.String("_word");
-    spelling->_possibleRecognitions = reader.StringList("_possibleRecognitions");
+    spelling->ReadFields(reader);
     spelling->_letterSounds = ReadEnumList<SoundName>(reader, "_letterSounds");
     spelling->_imageSound = reader.Ref<ImageSoundData>("_imageSound");
     return spelling;
@@ -124,8 +127,7 @@ std::shared_ptr<SpellingWordData> SpellingWordData::Read(AssetReader& reader) {
 
 std::shared_ptr<RhymingWordData> RhymingWordData::Read(AssetReader& reader) {
     auto word = std::make_shared<RhymingWordData>();
-    word->_word = reader.String("_word");
-    word->_possibleRecognitions = reader.StringList("_possibleRecognitions");
+    word->ReadFields(reader);
     word->_imageSound = reader.Ref<ImageSoundData>("_imageSound");
     return word;
 }

@@ -12,45 +12,46 @@
 namespace tovik {
 
 // A word the child says aloud, with what the recognizer may hear for it.
-class SpellingData : public engine::assets::Asset {
+class SpokenWordData : public engine::assets::Asset {
 public:
     const std::string& Word() const { return _word; }
     const std::vector<std::string>& PossibleRecognitions() const { return _possibleRecognitions; }
-    SoundName Sound() const { return _sound; }
-    static std::shared_ptr<SpellingData> Read(engine::assets::AssetReader& reader);
+
+protected:
+    void ReadFields(engine::assets::AssetReader& reader);
 
 private:
     std::string _word;
     std::vector<std::string> _possibleRecognitions;
+};
+
+class SpellingData : public SpokenWordData {
+public:
+    SoundName Sound() const { return _sound; }
+    static std::shared_ptr<SpellingData> Read(engine::assets::AssetReader& reader);
+
+private:
     SoundName _sound = SoundName::NO_SOUND;
 };
 
-class SpellingWordData : public engine::assets::Asset {
+class SpellingWordData : public SpokenWordData {
 public:
-    const std::string& Word() const { return _word; }
-    const std::vector<std::string>& PossibleRecognitions() const { return _possibleRecognitions; }
     // One per letter of the word.
     const std::vector<SoundName>& LetterSounds() const { return _letterSounds; }
     const std::shared_ptr<const ImageSoundData>& ImageSound() const { return _imageSound; }
     static std::shared_ptr<SpellingWordData> Read(engine::assets::AssetReader& reader);
 
 private:
-    std::string _word;
-    std::vector<std::string> _possibleRecognitions;
     std::vector<SoundName> _letterSounds;
     std::shared_ptr<const ImageSoundData> _imageSound;
 };
 
-class RhymingWordData : public engine::assets::Asset {
+class RhymingWordData : public SpokenWordData {
 public:
-    const std::string& Word() const { return _word; }
-    const std::vector<std::string>& PossibleRecognitions() const { return _possibleRecognitions; }
     const std::shared_ptr<const ImageSoundData>& ImageSound() const { return _imageSound; }
     static std::shared_ptr<RhymingWordData> Read(engine::assets::AssetReader& reader);
 
 private:
-    std::string _word;
-    std::vector<std::string> _possibleRecognitions;
     std::shared_ptr<const ImageSoundData> _imageSound;
 };
 
