@@ -50,9 +50,23 @@ std::optional<Format> ParseFormat(std::span<const std::uint8_t> chunk) {
     return format;
 }
 
+// Integer PCM of 8 (unsigned), 16, 24 or 32 bits, scaled to [-1, 1).
+float DecodePcm(int bits, std::span<const std::uint8_t> data, std::size_t at) {
+    if (bits == 8) {
+        return (static_cast<float>(data[at]) - 128.0f) / 128.0f;
+    }
+    // The sample's bytes go to the top of a 32-bit word, so its sign lands on the word's.
+    std::uint32_t word = 0;
+    for (int i = 0; i < bits / 8; ++i) {
+        word |= static_cast<std::uint32_t>(data[at + static_cast<std::size_t>(i)])
+                << (32 - bits + 8 * i);
+    }
+    return static_cast<float>(static_cast<double>(static_cast<std::int32_t>(word)) / 2147483648.0);
+}
+
 float DecodeSample(const Format& format, std::span<const std::uint8_t> data, std::size_t at) {
     if (format.tag == kFormatPcm) {
-        return static_cast<float>(static_cast<std::int16_t>(ReadU16(data, at))) / 32768.0f;
+        return DecodePcm(format.bitsPerSample, data, at);
     }
     const float value = std::bit_cast<float>(ReadU32(data, at));
     // One NaN would poison every mix it takes part in.
@@ -86,10 +100,12 @@ DecodeResult DecodeWav(std::span<const std::uint8_t> bytes) {
     if (!format || !data) {
         return DecodeResult::Failure("no format or no data chunk");
     }
-    const bool pcm16 = format->tag == kFormatPcm && format->bitsPerSample == 16;
-    const bool float32 = format->tag == kFormatFloat && format->bitsPerSample == 32;
-    if (!pcm16 && !float32) {
-        return DecodeResult::Failure("samples are neither 16-bit PCM nor 32-bit float");
+    const int bits = format->bitsPerSample;
+    const bool pcm =
+        format->tag == kFormatPcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+    const bool float32 = format->tag == kFormatFloat && bits == 32;
+    if (!pcm && !float32) {
+        return DecodeResult::Failure("samples are neither 8- to 32-bit PCM nor 32-bit float");
     }
     if (format->channels != 1 && format->channels != 2) {
         return DecodeResult::Failure("only mono and stereo are supported");

@@ -7,7 +7,7 @@
 
 namespace engine::audio {
 
-// A RIFF/WAVE file of 16-bit PCM or 32-bit float samples, mono or stereo.
+// A RIFF/WAVE file of 8-, 16-, 24- or 32-bit PCM or 32-bit float samples, mono or stereo.
 DecodeResult DecodeWav(std::span<const std::uint8_t> bytes);
 
 }  // namespace engine::audio

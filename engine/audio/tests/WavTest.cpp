@@ -138,6 +138,21 @@ INSTANTIATE_TEST_SUITE_P(
             RiffFile().Format(3, 1, 32).Chunk("data", FloatPayload({std::nanf(""), 0.5f})).Bytes(),
             1,
             {0.0f, 0.5f}},
+        ReadCase{"EightBitUnsigned",
+                 RiffFile().Format(1, 1, 8).Chunk("data", {0xC0, 0x40}).Bytes(),
+                 1,
+                 {0.5f, -0.5f}},
+        ReadCase{"TwentyFourBit",
+                 RiffFile().Format(1, 1, 24).Chunk("data", {0x00, 0x00, 0x40, 0x00, 0x00, 0xC0}).Bytes(),
+                 1,
+                 {0.5f, -0.5f}},
+        ReadCase{"ThirtyTwoBitInteger",
+                 RiffFile()
+                     .Format(1, 1, 32)
+                     .Chunk("data", {0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0xC0})
+                     .Bytes(),
+                 1,
+                 {0.5f, -0.5f}},
         ReadCase{"ExtensiblePcm",
                  RiffFile().Format(0xFFFE, 1, 16, 1).Chunk("data", kPcmHalfAndMinusHalf).Bytes(),
                  1,
@@ -183,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, WavRejectTest,
     ::testing::Values(
         RejectCase{"Empty", {}}, RejectCase{"NotRiff", {'R', 'I', 'F', 'X', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}},
-        RejectCase{"EightBit", RiffFile().Format(1, 1, 8).Chunk("data", {1, 2}).Bytes()},
+        RejectCase{"TwelveBit", RiffFile().Format(1, 1, 12).Chunk("data", {1, 2}).Bytes()},
+        RejectCase{"Compressed", RiffFile().Format(2, 1, 4).Chunk("data", {1, 2}).Bytes()},
         RejectCase{"ThreeChannels", RiffFile().Format(1, 3, 16).Chunk("data", {0, 0, 0, 0, 0, 0}).Bytes()},
         RejectCase{"NoFormat", RiffFile().Chunk("data", kPcmHalfAndMinusHalf).Bytes()},
         RejectCase{"NoData", RiffFile().Format(1, 1, 16).Bytes()},

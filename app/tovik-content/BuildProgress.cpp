@@ -1,0 +1,14 @@
+#include "app/tovik-content/BuildProgress.h"
+
+namespace tovik::content {
+
+void BuildProgress::Advance() {
+    ++done_;
+    const std::size_t tenths = done_ * 10 / total_;
+    if (tenths > tenthsShown_ || done_ == total_) {
+        tenthsShown_ = tenths;
+        log_ << "  " << group_ << ' ' << done_ << '/' << total_ << '\n' << std::flush;
+    }
+}
+
+}  // namespace tovik::content

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/tovik-content/ContentPlan.h"
+#include "app/tovik-content/Synthesizers.h"
+
+namespace tovik::content {
+
+struct BuildTotals {
+    int synthesized = 0;
+    int fromCache = 0;
+    int recorded = 0;
+};
+
+struct BuildOutcome {
+    BuildTotals totals;
+    std::vector<std::string> errors;  // one line each, naming the asset; empty on success
+};
+
+// Makes every clip of the plan (taking it from the cache in out/cache when nothing that makes
+// it changed), removes the clips the plan no longer has, and writes the catalogue asset of
+// every sound. Refuses to start while the plan has problems. Progress goes to `log`.
+BuildOutcome BuildContent(const ContentPlan& plan, const std::filesystem::path& out,
+                          Synthesizers& synthesizers, std::ostream& log);
+
+}  // namespace tovik::content

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/tovik-content/MonoClip.h"
+
+namespace tovik::content {
+
+// The clip as a mono Ogg Vorbis file at its own sample rate, of a moderate quality that keeps
+// speech clear and files small. The same clip always gives the same bytes. Nullopt, with
+// `error` set, for a sample rate Vorbis has no mode for.
+std::optional<std::vector<std::uint8_t>> EncodeOggVorbis(const MonoClip& clip, std::string& error);
+
+struct OggVorbisFacts {
+    double seconds;  // as a player decodes it
+    int channels;
+};
+
+// Nullopt, with `error` set, for bytes that are not an Ogg Vorbis file.
+std::optional<OggVorbisFacts> ReadOggVorbisFacts(std::span<const std::uint8_t> bytes,
+                                                 std::string& error);
+
+}  // namespace tovik::content

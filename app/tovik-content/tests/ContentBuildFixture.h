@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/tovik-content/ContentBuild.h"
+#include "app/tovik-content/ContentPlan.h"
+#include "app/tovik-content/ContentSources.h"
+#include "app/tovik-content/SoundAsset.h"
+#include "app/tovik-content/tests/FakeSynthesizers.h"
+#include "engine/assets/tests/TempContentTree.h"
+
+namespace tovik::content::testing {
+
+// A content folder and an output folder of their own, built with fake synthesizers.
+class ContentBuildFixture : public ::testing::Test {
+protected:
+    void Write(const std::string& path, const nlohmann::json& json) {
+        content_.Write(path, json.dump());
+    }
+
+    std::optional<ContentPlan> Plan() {
+        std::vector<std::string> errors;
+        const auto sources = LoadContentSources(content_.Root(), errors);
+        EXPECT_TRUE(sources) << ::testing::PrintToString(errors);
+        return sources ? std::optional(PlanContent(*sources)) : std::nullopt;
+    }
+
+    BuildOutcome Build() {
+        const auto plan = Plan();
+        if (!plan) {
+            return {};
+        }
+        Synthesizers synthesizers{english_, spanish_, recipes_.Renderer()};
+        std::ostringstream log;
+        return BuildContent(*plan, Out(), synthesizers, log);
+    }
+
+    // Builds and expects success.
+    BuildTotals BuildCleanly() {
+        const BuildOutcome outcome = Build();
+        EXPECT_EQ(outcome.errors, std::vector<std::string>{});
+        return outcome.totals;
+    }
+
+    nlohmann::json Asset(std::string_view name) {
+        const auto& names = CatalogueNames();
+        const auto found = std::ranges::find(names, name, &CatalogueName::name);
+        std::ifstream file(Out() / SoundAssetPath(*found));
+        return nlohmann::json::parse(file, nullptr, /*allow_exceptions=*/false);
+    }
+
+    const std::filesystem::path& Out() const { return out_.Root(); }
+
+    engine::assets::testing::TempContentTree content_;
+    engine::assets::testing::TempContentTree out_;
+    FakeVoice english_{"en"};
+    FakeVoice spanish_{"es"};
+    FakeRecipes recipes_;
+};
+
+}  // namespace tovik::content::testing

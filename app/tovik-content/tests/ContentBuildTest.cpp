@@ -1,0 +1,194 @@
+#include "app/tovik-content/ContentBuild.h"
+
+#include <gtest/gtest.h>
+
+#include "app/tovik-content/FileBytes.h"
+#include "app/tovik-content/OggVorbis.h"
+#include "app/tovik-content/tests/ContentBuildFixture.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/audio/WavWriter.h"
+#include "src/audio/SoundData.h"
+
+namespace tovik::content::testing {
+namespace {
+
+std::string AsText(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+using nlohmann::json;
+
+class ContentBuildTest : public ContentBuildFixture {
+protected:
+    void SpeakBalloons(const std::string& english, const std::string& spanish) {
+        Write("localization/en.json", {{"VO_BALLOONS_START", english}, {"MENU_PLAY", "Play"}});
+        Write("localization/es.json", {{"VO_BALLOONS_START", spanish}, {"MENU_PLAY", "Jugar"}});
+        Write("sounds/recipes.json", {{"SFX_BALLOONS_POP", {{"hz", 300}}}});
+    }
+};
+
+TEST_F(ContentBuildTest, EverySoundGetsAnAssetTheAppLoadsWithItsKindFromItsPrefix) {
+    BuildCleanly();
+
+    engine::assets::AssetKinds kinds;
+    kinds.Register<SoundData>("SoundData");
+    engine::assets::AssetDatabase database(Out(), kinds);
+    const auto sounds = database.LoadAll<SoundData>("Data/Audio");
+    EXPECT_EQ(sounds.size(), CatalogueNames().size());
+    EXPECT_EQ(database.Problems(), std::vector<engine::assets::ContentProblem>{});
+
+    const struct {
+        SoundName name;
+        const char* path;
+        SoundType type;
+        bool loop;
+    } cases[] = {
+        {SoundName::MUSIC_GAME_EAR, "Resources/Data/Audio/MUSIC_GAME/MUSIC_GAME_EAR",
+         SoundType::Music, true},
+        {SoundName::SFX_BALLOONS_POP, "Resources/Data/Audio/SFX_BALLOONS/SFX_BALLOONS_POP",
+         SoundType::SFX, false},
+        {SoundName::VO_VOCABULARY_ICE_CREAM,
+         "Resources/Data/Audio/VO_VOCABULARY/VO_VOCABULARY_ICE_CREAM", SoundType::VO, false},
+    };
+    for (const auto& expected : cases) {
+        const auto sound = database.Load<SoundData>(expected.path);
+        ASSERT_NE(sound, nullptr) << expected.path;
+        EXPECT_EQ(sound->Name(), expected.name);
+        EXPECT_EQ(sound->Type(), expected.type);
+        EXPECT_EQ(sound->Loop(), expected.loop);
+        EXPECT_FALSE(sound->HaveSubtitle()) << "no text, no subtitle";
+        EXPECT_TRUE(sound->GetClips(10).empty()) << "nothing to make a clip from";
+    }
+}
+
+TEST_F(ContentBuildTest, VoiceOversGetAClipPerLanguageAndEffectsOneThatSpanishSharesFromEnglish) {
+    SpeakBalloons("Let's pop!", "¡A reventar!");
+    BuildCleanly();
+
+    const json voice = Asset("VO_BALLOONS_START");
+    EXPECT_EQ(voice["_clips_EN"], json({"audio/en/VO_BALLOONS_START.ogg"}));
+    EXPECT_EQ(voice["_clips_ES"], json({"audio/es/VO_BALLOONS_START.ogg"}));
+    EXPECT_EQ(voice["_subtitleKeys"], json({"VO_BALLOONS_START"}));
+    EXPECT_TRUE(std::filesystem::is_regular_file(Out() / "audio/en/VO_BALLOONS_START.ogg"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(Out() / "audio/es/VO_BALLOONS_START.ogg"));
+
+    const json effect = Asset("SFX_BALLOONS_POP");
+    EXPECT_EQ(effect["_clips_EN"], json({"audio/SFX_BALLOONS_POP.ogg"}));
+    EXPECT_EQ(effect["_clips_ES"], json::array());
+    EXPECT_EQ(effect["_clipLengths_ES"], json::array());
+    EXPECT_FALSE(std::filesystem::exists(Out() / "audio/es/SFX_BALLOONS_POP.ogg"));
+    EXPECT_EQ(effect["_subtitleKeys"], json::array());
+
+    EXPECT_EQ(english_.TakeSpoken(), std::vector<std::string>{"Let's pop!"});
+    EXPECT_EQ(spanish_.TakeSpoken(), std::vector<std::string>{"¡A reventar!"});
+}
+
+TEST_F(ContentBuildTest, ARebuildMakesOnlyWhatChangedAndRemovesWhatLostItsSource) {
+    SpeakBalloons("Let's pop!", "¡A reventar!");
+    const BuildTotals first = BuildCleanly();
+    EXPECT_EQ(first.synthesized, 3);
+    english_.TakeSpoken();
+    spanish_.TakeSpoken();
+    recipes_.TakeRendered();
+
+    const BuildTotals unchanged = BuildCleanly();
+    EXPECT_EQ(unchanged.synthesized, 0);
+    EXPECT_EQ(unchanged.fromCache, 3);
+    EXPECT_EQ(english_.TakeSpoken(), std::vector<std::string>{});
+    EXPECT_EQ(spanish_.TakeSpoken(), std::vector<std::string>{});
+    EXPECT_EQ(recipes_.TakeRendered(), 0);
+
+    SpeakBalloons("Pop them all!", "¡A reventar!");
+    const BuildTotals changed = BuildCleanly();
+    EXPECT_EQ(changed.synthesized, 1);
+    EXPECT_EQ(english_.TakeSpoken(), std::vector<std::string>{"Pop them all!"});
+    EXPECT_EQ(spanish_.TakeSpoken(), std::vector<std::string>{});
+
+    std::filesystem::remove_all(Out() / "cache");
+    EXPECT_EQ(BuildCleanly().synthesized, 3);
+
+    Write("localization/es.json", json::object());
+    BuildCleanly();
+    EXPECT_FALSE(std::filesystem::exists(Out() / "audio/es/VO_BALLOONS_START.ogg"));
+    EXPECT_EQ(Asset("VO_BALLOONS_START")["_clips_ES"], json::array());
+}
+
+TEST_F(ContentBuildTest, ARecordingReplacesTheSynthesizedClip) {
+    SpeakBalloons("Let's pop!", "¡A reventar!");
+    engine::audio::SampleBuffer quarterSecond{2, 16000, std::vector<float>(2 * 4000)};
+    for (std::size_t i = 0; i < quarterSecond.samples.size(); ++i) {
+        quarterSecond.samples[i] = static_cast<float>(i / 2 % 50) / 100.0f;
+    }
+    content_.Write("audio/en/VO_BALLOONS_START.wav",
+                   AsText(engine::audio::EncodeWav16(quarterSecond)));
+    // A clip of an earlier build serves as an Ogg recording, which is shipped as it is.
+    BuildCleanly();
+    const auto recordedPop = ReadFileBytes(Out() / "audio/SFX_BALLOONS_POP.ogg");
+    ASSERT_TRUE(recordedPop);
+    content_.Write("audio/SFX_BALLOONS_POP.ogg", AsText(*recordedPop));
+    english_.TakeSpoken();
+    spanish_.TakeSpoken();
+    recipes_.TakeRendered();
+
+    // A recording in stereo is mixed down: the app plays one channel.
+    std::filesystem::copy_file(
+        std::filesystem::path(TOVIK_CONTENT_TEST_FIXTURES) / "stereo-quarter-second.ogg",
+        content_.Root() / "audio/MUSIC_GAME_EAR.ogg");
+
+    std::filesystem::remove_all(Out() / "cache");
+    const BuildTotals totals = BuildCleanly();
+    EXPECT_EQ(totals.recorded, 3);
+    EXPECT_EQ(totals.synthesized, 1);
+    EXPECT_EQ(english_.TakeSpoken(), std::vector<std::string>{});
+    EXPECT_EQ(spanish_.TakeSpoken(), std::vector<std::string>{"¡A reventar!"});
+    EXPECT_EQ(recipes_.TakeRendered(), 0);
+    EXPECT_FLOAT_EQ(Asset("VO_BALLOONS_START")["_clipLengths_EN"][0].get<float>(), 0.25f);
+    EXPECT_EQ(ReadFileBytes(Out() / "audio/SFX_BALLOONS_POP.ogg"), recordedPop);
+    std::string error;
+    const auto music =
+        ReadOggVorbisFacts(*ReadFileBytes(Out() / "audio/MUSIC_GAME_EAR.ogg"), error);
+    ASSERT_TRUE(music) << error;
+    EXPECT_EQ(music->channels, 1);
+    EXPECT_NEAR(music->seconds, 0.25, 0.001);
+
+    std::filesystem::remove(content_.Root() / "audio/en/VO_BALLOONS_START.wav");
+    BuildCleanly();
+    EXPECT_EQ(english_.TakeSpoken(), std::vector<std::string>{"Let's pop!"});
+}
+
+TEST_F(ContentBuildTest, ARequiredEntryWithoutItsSourceStopsTheBuildNamingIt) {
+    const struct {
+        const char* required;
+        const char* fault;
+    } cases[] = {
+        {"VO_BALLOONS_", "VO_BALLOONS_FINISH: no Spanish clip: no text in localization/es.json"},
+        {"VO_BALLOONS_", "VO_BALLOONS_TRY_THIS_BALLOON: no English clip"},
+        {"SFX_BALLOONS_", "SFX_BALLOONS_MONKEY: no clip: no recipe in sounds/recipes.json"},
+    };
+    Write("localization/en.json", {{"VO_BALLOONS_START", "Go"},
+                                   {"VO_BALLOONS_FIND_LETTER", "A"},
+                                   {"VO_BALLOONS_FINISH", "Done"}});
+    Write("localization/es.json", {{"VO_BALLOONS_START", "Ya"},
+                                   {"VO_BALLOONS_FIND_LETTER", "A"},
+                                   {"VO_BALLOONS_TRY_THIS_BALLOON", "Este"}});
+    Write("sounds/recipes.json", {{"SFX_BALLOONS_POP", {{"hz", 300}}}});
+    for (const auto& expected : cases) {
+        Write("sounds/required.json", json::array({expected.required}));
+        const BuildOutcome outcome = Build();
+        EXPECT_TRUE(std::ranges::any_of(
+            outcome.errors,
+            [&](const std::string& error) { return error.starts_with(expected.fault); }))
+            << expected.fault << " not in " << ::testing::PrintToString(outcome.errors);
+    }
+    EXPECT_EQ(english_.TakeSpoken(), std::vector<std::string>{}) << "stopped before speaking";
+    EXPECT_EQ(recipes_.TakeRendered(), 0);
+}
+
+TEST_F(ContentBuildTest, AClipThatCannotBeMadeFailsTheBuildNamingIt) {
+    Write("sounds/recipes.json", {{"SFX_HARE_HOP", json::object()}});
+    const BuildOutcome outcome = Build();
+    EXPECT_EQ(outcome.errors, std::vector<std::string>{"SFX_HARE_HOP: hz: missing"});
+}
+
+}  // namespace
+}  // namespace tovik::content::testing
