@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureTable.h"
+
+namespace engine::render {
+
+// A renderer that draws nothing and remembers what it was asked to draw, so tests of the code
+// above it can check what went where without SDL or a display.
+class RecordingRenderer final : public Renderer {
+public:
+    struct DrawCall {
+        TextureId texture;
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        // The smallest rectangle around every vertex.
+        Rect bounds;
+        std::optional<Rect> clip;
+
+        std::size_t TriangleCount() const { return indices.size() / 3; }
+    };
+
+    explicit RecordingRenderer(Vec2 outputSize) : outputSize_(outputSize) {}
+
+    // The calls of the frame in progress, or of the last one once it has ended.
+    const std::vector<DrawCall>& Calls() const { return calls_; }
+    Colour ClearColour() const { return clearColour_; }
+
+    void DestroyTexture(TextureId texture) override { textures_.Remove(texture); }
+    Vec2 TextureSize(TextureId texture) const override;
+    void EndFrame() override {}
+    Vec2 OutputSize() const override { return outputSize_; }
+    // Nothing is rasterised: the output is the clear colour all over.
+    Image ReadPixels() override;
+
+private:
+    TextureId MakeTexture(const Image& image) override;
+    void Clear(Colour clear) override;
+    void Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+              TextureId texture) override;
+    void ApplyClip(std::optional<Rect>) override {}
+
+    Vec2 outputSize_;
+    Colour clearColour_;
+    std::vector<DrawCall> calls_;
+    TextureTable<Vec2> textures_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,70 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine::render {
+namespace {
+
+bool MakesWholeTriangles(std::size_t vertexCount, std::span<const std::uint32_t> indices) {
+    return indices.size() % 3 == 0 && std::all_of(indices.begin(), indices.end(),
+                                                  [&](std::uint32_t i) { return i < vertexCount; });
+}
+
+}  // namespace
+
+TextureId Renderer::CreateTexture(const Image& image) {
+    if (image.IsEmpty()) {
+        Log("render: an empty image makes no texture");
+        return kNoTexture;
+    }
+    return MakeTexture(image);
+}
+
+void Renderer::BeginFrame(Colour clear) {
+    if (!clips_.empty()) {
+        Log("render: " + std::to_string(clips_.size()) +
+            " clip rectangle(s) were never popped last frame");
+        clips_.clear();
+        ApplyClip(std::nullopt);
+    }
+    Clear(clear);
+}
+
+void Renderer::DrawTriangles(std::span<const Vertex> vertices,
+                             std::span<const std::uint32_t> indices, TextureId texture) {
+    if (!MakesWholeTriangles(vertices.size(), indices)) {
+        Log("render: " + std::to_string(indices.size()) + " indices over " +
+            std::to_string(vertices.size()) + " vertices do not make whole triangles");
+        return;
+    }
+    if (indices.empty() || (!clips_.empty() && clips_.back().IsEmpty())) {
+        return;
+    }
+    Draw(vertices, indices, texture);
+}
+
+void Renderer::PushClip(Rect clip) {
+    clips_.push_back(clips_.empty() ? clip : Intersect(clips_.back(), clip));
+    ApplyClip(clips_.back());
+}
+
+void Renderer::PopClip() {
+    if (clips_.empty()) {
+        Log("render: a clip rectangle was popped that was never pushed");
+        return;
+    }
+    clips_.pop_back();
+    ApplyClip(Clip());
+}
+
+std::optional<Rect> Renderer::Clip() const {
+    if (clips_.empty()) {
+        return std::nullopt;
+    }
+    return clips_.back();
+}
+
+}  // namespace engine::render

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Image.h"
+#include "engine/render/Rect.h"
+#include "engine/render/Vertex.h"
+
+namespace engine::render {
+
+// A picture the renderer holds. Ids are never reused, so a stale one finds nothing.
+enum class TextureId : std::uint32_t {};
+inline constexpr TextureId kNoTexture{};
+
+// Everything on screen is triangles: coloured, or textured and tinted by their vertex colours,
+// blended by straight alpha over what is already there. Screen space is pixels with the origin
+// at the bottom-left corner of the output and y pointing up.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // An empty image makes no texture: kNoTexture comes back, with the reason logged.
+    TextureId CreateTexture(const Image& image);
+    virtual void DestroyTexture(TextureId texture) = 0;
+    // In pixels; zero for a texture this renderer does not hold.
+    virtual Vec2 TextureSize(TextureId texture) const = 0;
+
+    // Clears the whole output. Clip rectangles left pushed by the previous frame are a mistake:
+    // they are logged and dropped.
+    void BeginFrame(Colour clear);
+    // Every three indices make a triangle. A call whose indices do not make whole triangles
+    // or point past the vertices is logged and draws nothing.
+    void DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                       TextureId texture = kNoTexture);
+    // Shows the frame.
+    virtual void EndFrame() = 0;
+
+    virtual Vec2 OutputSize() const = 0;
+    // The output as the last frame left it, top row first like every Image.
+    virtual Image ReadPixels() = 0;
+
+    // Drawing is limited to the clip rectangle; a pushed one is intersected with the one in
+    // force, so nested scroll views stay inside their parents.
+    void PushClip(Rect clip);
+    void PopClip();
+    // The rectangle in force, or none when drawing reaches the whole output.
+    std::optional<Rect> Clip() const;
+
+private:
+    virtual TextureId MakeTexture(const Image& image) = 0;
+    virtual void Clear(Colour clear) = 0;
+    virtual void Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                      TextureId texture) = 0;
+    virtual void ApplyClip(std::optional<Rect> clip) = 0;
+
+    std::vector<Rect> clips_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,100 @@
+#include "engine/render/PngFile.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "engine/render/tests/RenderTestSupport.h"
+
+namespace engine::render {
+namespace {
+
+class PngFileTest : public ::testing::Test {
+protected:
+    PngFileTest()
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("tovik-render-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   "-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(folder_);
+    }
+    ~PngFileTest() override { std::filesystem::remove_all(folder_); }
+
+    std::filesystem::path Path(const std::string& name) const { return folder_ / name; }
+
+private:
+    std::filesystem::path folder_;
+};
+
+TEST_F(PngFileTest, SavedPixelsLoadBackExactlyWithStraightAlpha) {
+    Image written(3, 2, {10, 20, 30, 255});
+    written.Set(0, 0, {200, 100, 50, 128});
+    written.Set(2, 0, {1, 2, 3, 0});
+    written.Set(1, 1, {255, 255, 255, 1});
+    ASSERT_TRUE(SavePng(written, Path("picture.png")).Saved());
+
+    const ImageLoadResult read = LoadPng(Path("picture.png"));
+    ASSERT_TRUE(read.image) << read.error;
+    ASSERT_EQ(read.image->Width(), 3);
+    ASSERT_EQ(read.image->Height(), 2);
+    for (int row = 0; row < 2; ++row) {
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(read.image->At(x, row), written.At(x, row)) << x << ", " << row;
+        }
+    }
+}
+
+TEST_F(PngFileTest, AScreenshotSavesAsItWasDrawn) {
+    const Image frame = testing::DrawFrame([](Renderer&) {}, 16, 9);
+    ASSERT_TRUE(SavePng(frame, Path("frame.png")).Saved());
+    const ImageLoadResult read = LoadPng(Path("frame.png"));
+    ASSERT_TRUE(read.image) << read.error;
+    EXPECT_EQ(read.image->At(15, 8), ToRgba8(testing::kBlack));
+}
+
+struct LoadFailure {
+    std::string name;
+    std::function<void(const std::filesystem::path&)> prepare;
+};
+
+class PngLoadFailureTest : public PngFileTest, public ::testing::WithParamInterface<LoadFailure> {};
+
+TEST_P(PngLoadFailureTest, SaysWhichFileAndWhy) {
+    const auto path = Path("broken.png");
+    GetParam().prepare(path);
+    const ImageLoadResult read = LoadPng(path);
+    EXPECT_FALSE(read.image);
+    EXPECT_NE(read.error.find(path.string()), std::string::npos) << read.error;
+    EXPECT_GT(read.error.size(), path.string().size() + 16) << "a reason follows the name";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PngLoadFailureTest,
+    ::testing::Values(LoadFailure{"Missing", [](const std::filesystem::path&) {}},
+                      LoadFailure{"NotAPicture",
+                                  [](const std::filesystem::path& path) {
+                                      std::ofstream(path) << "these are not the bytes of a PNG";
+                                  }},
+                      LoadFailure{"ABitmapUnderThePngName",
+                                  [](const std::filesystem::path& path) {
+                                      SDL_Surface* bitmap = SDL_CreateRGBSurfaceWithFormat(
+                                          0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+                                      SDL_SaveBMP(bitmap, path.c_str());
+                                      SDL_FreeSurface(bitmap);
+                                  }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PngFileTest, SavingAnEmptyImageOrIntoNoFolderFails) {
+    EXPECT_FALSE(SavePng(Image(), Path("empty.png")).Saved());
+    const ImageSaveResult result = SavePng(Image(2, 2), Path("missing-folder/picture.png"));
+    EXPECT_FALSE(result.Saved());
+    EXPECT_NE(result.error.find("missing-folder"), std::string::npos) << result.error;
+}
+
+}  // namespace
+}  // namespace engine::render
