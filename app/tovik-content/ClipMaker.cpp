@@ -8,6 +8,7 @@
 #include "app/tovik-content/SilenceTrim.h"
 #include "app/tovik-content/SongSinger.h"
 #include "engine/audio/AudioFile.h"
+#include "engine/audio/OggReader.h"
 
 namespace tovik::content {
 
@@ -59,7 +60,7 @@ std::optional<std::vector<std::uint8_t>> Transcode(const RecordedClip& recorded,
     if (IsOgg(recorded)) {
         // A mono recording is shipped untouched; any other is mixed down, as the app plays
         // one channel.
-        const auto facts = ReadOggVorbisFacts(*bytes, fault);
+        const auto facts = engine::audio::ReadOggVorbisFacts(*bytes, fault);
         if (facts && facts->channels == 1) {
             return bytes;
         }

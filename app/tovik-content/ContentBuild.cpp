@@ -15,6 +15,7 @@
 #include "app/tovik-content/FileBytes.h"
 #include "app/tovik-content/OggVorbis.h"
 #include "app/tovik-content/SoundAsset.h"
+#include "engine/audio/OggReader.h"
 
 namespace tovik::content {
 
@@ -139,7 +140,7 @@ private:
                 return result;
             }
         }
-        const auto facts = ReadOggVorbisFacts(*clip, result.error);
+        const auto facts = engine::audio::ReadOggVorbisFacts(*clip, result.error);
         if (facts && WriteFileBytes(out_ / slot.path, *clip, result.error)) {
             result.seconds = facts->seconds;
         }

@@ -15,13 +15,4 @@ namespace tovik::content {
 // `error` set, for a sample rate Vorbis has no mode for.
 std::optional<std::vector<std::uint8_t>> EncodeOggVorbis(const MonoClip& clip, std::string& error);
 
-struct OggVorbisFacts {
-    double seconds;  // as a player decodes it
-    int channels;
-};
-
-// Nullopt, with `error` set, for bytes that are not an Ogg Vorbis file.
-std::optional<OggVorbisFacts> ReadOggVorbisFacts(std::span<const std::uint8_t> bytes,
-                                                 std::string& error);
-
 }  // namespace tovik::content

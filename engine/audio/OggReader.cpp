@@ -116,4 +116,22 @@ DecodeResult DecodeOggVorbis(std::span<const std::uint8_t> bytes) {
     return {std::move(buffer), {}};
 }
 
+std::optional<OggVorbisFacts> ReadOggVorbisFacts(std::span<const std::uint8_t> bytes,
+                                                 std::string& error) {
+    MemoryStream stream{bytes};
+    VorbisFile file(stream);
+    if (!file.Opened()) {
+        error = "not an Ogg Vorbis stream";
+        return std::nullopt;
+    }
+    const ogg_int64_t frames = ov_pcm_total(file.Get(), -1);
+    const vorbis_info* info = ov_info(file.Get(), -1);
+    if (frames < 0 || info == nullptr || info->rate <= 0) {
+        error = "an Ogg Vorbis stream whose length cannot be read";
+        return std::nullopt;
+    }
+    return OggVorbisFacts{static_cast<double>(frames) / static_cast<double>(info->rate),
+                          info->channels};
+}
+
 }  // namespace engine::audio

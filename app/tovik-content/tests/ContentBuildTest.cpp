@@ -6,6 +6,7 @@
 #include "app/tovik-content/OggVorbis.h"
 #include "app/tovik-content/tests/ContentBuildFixture.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/audio/OggReader.h"
 #include "engine/audio/WavWriter.h"
 #include "src/audio/SoundData.h"
 
@@ -145,8 +146,8 @@ TEST_F(ContentBuildTest, ARecordingReplacesTheSynthesizedClip) {
     EXPECT_FLOAT_EQ(Asset("VO_BALLOONS_START")["_clipLengths_EN"][0].get<float>(), 0.25f);
     EXPECT_EQ(ReadFileBytes(Out() / "audio/SFX_BALLOONS_POP.ogg"), recordedPop);
     std::string error;
-    const auto music =
-        ReadOggVorbisFacts(*ReadFileBytes(Out() / "audio/MUSIC_GAME_EAR.ogg"), error);
+    const auto music = engine::audio::ReadOggVorbisFacts(
+        *ReadFileBytes(Out() / "audio/MUSIC_GAME_EAR.ogg"), error);
     ASSERT_TRUE(music) << error;
     EXPECT_EQ(music->channels, 1);
     EXPECT_NEAR(music->seconds, 0.25, 0.001);

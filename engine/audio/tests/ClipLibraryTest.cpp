@@ -9,7 +9,6 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/WavWriter.h"
-#include "engine/audio/tests/OggTestEncoder.h"
 #include "engine/audio/tests/TempAudioFolder.h"
 #include "engine/audio/tests/TestSignals.h"
 #include "engine/core/Log.h"
@@ -19,8 +18,7 @@ namespace {
 
 TEST(ClipLibraryTest, TheKnownLengthStandsUntilTheFirstUseOfTheSamples) {
     const testing::TempAudioFolder folder;
-    const auto path =
-        folder.Write("word.ogg", testing::EncodeOggVorbis(testing::Tone(440, 1.0, 44100)));
+    const auto path = folder.Write("word.ogg", testing::OggOf(testing::Tone(440, 1.0, 44100)));
     ClipLibrary library;
 
     const auto clip = library.Get(path, 1.25);

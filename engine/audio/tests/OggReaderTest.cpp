@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "engine/audio/tests/OggTestEncoder.h"
 #include "engine/audio/tests/TestSignals.h"
 
 namespace engine::audio {
@@ -29,7 +28,7 @@ TEST_P(OggToneTest, DecodesToTheEncodedLengthAndPitch) {
     const SampleBuffer tone = row.Sound();
     const int channels = static_cast<int>(row.hertz.size());
 
-    const DecodeResult decoded = DecodeOggVorbis(testing::EncodeOggVorbis(tone));
+    const DecodeResult decoded = DecodeOggVorbis(testing::OggOf(tone));
     ASSERT_TRUE(decoded.samples) << decoded.error;
     EXPECT_EQ(decoded.samples->channels, channels);
     EXPECT_EQ(decoded.samples->sampleRate, row.sampleRate);
@@ -49,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Tones, OggToneTest,
                                            ToneCase{22050, 0.3, {250}}));
 
 TEST(OggReaderTest, ABrokenStreamSaysWhy) {
-    std::vector<std::uint8_t> truncated = testing::EncodeOggVorbis(testing::Tone(440, 0.2, 44100));
+    std::vector<std::uint8_t> truncated = testing::OggOf(testing::Tone(440, 0.2, 44100));
     truncated.resize(60);
     const std::vector<std::uint8_t> garbage{'O', 'g', 'g', 'S', 1, 2, 3, 4, 5, 6, 7, 8};
 

@@ -2,12 +2,22 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <numbers>
 #include <span>
+#include <string>
+#include <vector>
 
+#include "engine/audio/OggWriter.h"
 #include "engine/audio/SampleBuffer.h"
 
 namespace engine::audio::testing {
+
+// `sound` as an Ogg Vorbis stream of middling quality, as content ships it.
+inline std::vector<std::uint8_t> OggOf(const SampleBuffer& sound) {
+    std::string error;
+    return EncodeOggVorbis(sound, 0.4f, error).value_or(std::vector<std::uint8_t>{});
+}
 
 inline SampleBuffer Tone(double hertz, double seconds, int sampleRate, int channels = 1,
                          float amplitude = 0.5f) {

@@ -1,46 +1,54 @@
-#include "engine/audio/tests/OggTestEncoder.h"
+#include "engine/audio/OggWriter.h"
 
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
-#include <cstddef>
 
-namespace engine::audio::testing {
+namespace engine::audio {
 namespace {
 
-constexpr float kQuality = 0.4f;
-constexpr int kFramesPerWrite = 1024;
+// Fixed, so that equal sounds give equal files (and content caches stay stable).
+constexpr int kStreamSerial = 0x70766b;
+constexpr std::size_t kFramesPerWrite = 4096;
 
+// libvorbis's encoder state, released in reverse order of set-up.
 class Encoder {
 public:
-    explicit Encoder(const SampleBuffer& sound) {
+    Encoder(int channels, int sampleRate, float quality) {
         vorbis_info_init(&info_);
-        vorbis_encode_init_vbr(&info_, sound.channels, sound.sampleRate, kQuality);
+        ready_ = vorbis_encode_init_vbr(&info_, channels, sampleRate, quality) == 0;
+        if (!ready_) {
+            return;
+        }
         vorbis_comment_init(&comment_);
         vorbis_analysis_init(&dsp_, &info_);
         vorbis_block_init(&dsp_, &block_);
-        ogg_stream_init(&stream_, 1);
+        ogg_stream_init(&stream_, kStreamSerial);
     }
     ~Encoder() {
-        ogg_stream_clear(&stream_);
-        vorbis_block_clear(&block_);
-        vorbis_dsp_clear(&dsp_);
-        vorbis_comment_clear(&comment_);
+        if (ready_) {
+            ogg_stream_clear(&stream_);
+            vorbis_block_clear(&block_);
+            vorbis_dsp_clear(&dsp_);
+            vorbis_comment_clear(&comment_);
+        }
         vorbis_info_clear(&info_);
     }
     Encoder(const Encoder&) = delete;
     Encoder& operator=(const Encoder&) = delete;
 
+    bool Ready() const { return ready_; }
+
     std::vector<std::uint8_t> Encode(const SampleBuffer& sound) {
         WriteHeaders();
         const auto channels = static_cast<std::size_t>(sound.channels);
         for (std::size_t first = 0; first < sound.Frames(); first += kFramesPerWrite) {
-            const std::size_t frames =
-                std::min<std::size_t>(kFramesPerWrite, sound.Frames() - first);
+            const std::size_t frames = std::min(kFramesPerWrite, sound.Frames() - first);
             float** planes = vorbis_analysis_buffer(&dsp_, static_cast<int>(frames));
             for (std::size_t frame = 0; frame < frames; ++frame) {
                 for (std::size_t channel = 0; channel < channels; ++channel) {
-                    planes[channel][frame] = sound.samples[(first + frame) * channels + channel];
+                    const float sample = sound.samples[(first + frame) * channels + channel];
+                    planes[channel][frame] = std::clamp(sample, -1.0f, 1.0f);
                 }
             }
             vorbis_analysis_wrote(&dsp_, static_cast<int>(frames));
@@ -61,7 +69,7 @@ private:
         ogg_stream_packetin(&stream_, &identification);
         ogg_stream_packetin(&stream_, &comments);
         ogg_stream_packetin(&stream_, &codebooks);
-        // Decoders expect the audio to begin on a page of its own.
+        // Players expect the audio to begin on a page of its own.
         Flush();
     }
 
@@ -92,6 +100,7 @@ private:
         bytes_.insert(bytes_.end(), page.body, page.body + page.body_len);
     }
 
+    bool ready_ = false;
     vorbis_info info_{};
     vorbis_comment comment_{};
     vorbis_dsp_state dsp_{};
@@ -102,8 +111,15 @@ private:
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeOggVorbis(const SampleBuffer& sound) {
-    return Encoder(sound).Encode(sound);
+std::optional<std::vector<std::uint8_t>> EncodeOggVorbis(const SampleBuffer& sound, float quality,
+                                                         std::string& error) {
+    Encoder encoder(sound.channels, sound.sampleRate, quality);
+    if (!encoder.Ready()) {
+        error = "Vorbis cannot encode " + std::to_string(sound.channels) + " channels at " +
+                std::to_string(sound.sampleRate) + " Hz";
+        return std::nullopt;
+    }
+    return encoder.Encode(sound);
 }
 
-}  // namespace engine::audio::testing
+}  // namespace engine::audio
