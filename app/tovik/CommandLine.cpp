@@ -6,8 +6,13 @@ namespace tovik {
 
 const char* const kUsage =
     "usage: tovik --headless [--frames N] [--content DIR] [--data-dir DIR]\n"
+    "       tovik --gallery [--landscape]\n"
+    "       tovik --screenshot FILE [--frames N] [--landscape]\n"
     "       tovik profiles [--data-dir DIR] list | show ID\n"
     "  --headless      run without a window or sound, at a fixed 60 frames a second\n"
+    "  --gallery       show every widget in a window until it is closed\n"
+    "  --screenshot FILE  draw the gallery without a window and save the last frame as PNG\n"
+    "  --landscape     lay the gallery out for a wide screen\n"
     "  --frames N      how many frames to run (default 240)\n"
     "  --content DIR   the content folder (default: the one this build was made from)\n"
     "  --data-dir DIR  where the children's profiles are kept (default: $TOVIK_DATA_DIR,\n"
@@ -34,6 +39,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
         const bool hasValue = i + 1 < arguments.size();
         if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--gallery") {
+            options.gallery = true;
+        } else if (argument == "--landscape") {
+            options.landscape = true;
+        } else if (argument == "--screenshot" && hasValue) {
+            options.screenshot = arguments[++i];
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--frames" && hasValue) {

@@ -10,6 +10,10 @@ namespace tovik {
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    // Shows every widget; with a screenshot file, offscreen for `frames` frames.
+    bool gallery = false;
+    bool landscape = false;
+    std::optional<std::filesystem::path> screenshot;
     int frames = 240;
     std::filesystem::path contentDir;
     // Where profiles are kept, when given; otherwise TOVIK_DATA_DIR or the user's data folder.

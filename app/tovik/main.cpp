@@ -4,6 +4,7 @@
 
 #include "app/tovik/CommandLine.h"
 #include "app/tovik/DemoScene.h"
+#include "app/tovik/GalleryCommand.h"
 #include "app/tovik/ProfilesCommand.h"
 #include "engine/assets/DataFolder.h"
 #include "engine/backend/headless/HeadlessLoop.h"
@@ -25,8 +26,13 @@ int main(int argc, char** argv) {
         std::cout << tovik::kUsage;
         return 0;
     }
+    if (options.gallery || options.screenshot) {
+        return tovik::RunGallery(options);
+    }
     if (!options.headless) {
-        std::cerr << "tovik: the window is not built yet; run with --headless\n" << tovik::kUsage;
+        std::cerr << "tovik: the app's own window is not built yet; run with --headless or "
+                     "--gallery\n"
+                  << tovik::kUsage;
         return 2;
     }
 

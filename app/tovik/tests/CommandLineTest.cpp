@@ -17,6 +17,28 @@ TEST(CommandLineTest, ReadsTheOptions) {
     EXPECT_EQ(ParseCommandLine({}, "/default").options->contentDir, "/default");
 }
 
+TEST(CommandLineTest, ReadsTheGalleryOptions) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool gallery;
+        bool landscape;
+        std::optional<std::filesystem::path> screenshot;
+    } cases[] = {
+        {{}, false, false, std::nullopt},
+        {{"--gallery"}, true, false, std::nullopt},
+        {{"--gallery", "--landscape"}, true, true, std::nullopt},
+        {{"--screenshot", "/tmp/g.png", "--frames", "3"}, false, false, "/tmp/g.png"},
+        {{"--landscape", "--screenshot", "wide.png"}, false, true, "wide.png"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ParseCommandLine(c.arguments, "/default");
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(parsed.options->gallery, c.gallery);
+        EXPECT_EQ(parsed.options->landscape, c.landscape);
+        EXPECT_EQ(parsed.options->screenshot, c.screenshot);
+    }
+}
+
 TEST(CommandLineTest, RejectsBadInputWithAReason) {
     const struct {
         std::vector<std::string> arguments;
@@ -27,6 +49,7 @@ TEST(CommandLineTest, RejectsBadInputWithAReason) {
         {{"--frames", "99999999999"}, "--frames needs a whole number above 0, not \"99999999999\""},
         {{"--frames"}, "unknown or incomplete option \"--frames\""},
         {{"--window"}, "unknown or incomplete option \"--window\""},
+        {{"--screenshot"}, "unknown or incomplete option \"--screenshot\""},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseCommandLine(c.arguments, "/default");

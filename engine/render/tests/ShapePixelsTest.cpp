@@ -156,3 +156,28 @@ TEST(ShapePixelsTest, TranslucentColourBlendsOverWhatIsThere) {
 
 }  // namespace
 }  // namespace engine::render
+
+namespace engine::render {
+namespace {
+
+// When the radius is exactly half the height the straight sides vanish and neighbouring corner
+// arcs meet in one point; the shape must still be solid from end to end.
+TEST(PillTest, APillWhoseRadiusIsHalfItsHeightIsSolidBetweenItsCaps) {
+    for (const Rect pill : {Rect{10, 40, 80, 20}, Rect{5, 20, 190, 50},
+                            Rect{3.5f, 3.25f, 150, 45.5f}, Rect{7.3f, 11.6f, 120.4f, 37.7f}}) {
+        const float radius = pill.height / 2;
+        const Image frame = testing::DrawFrame(
+            [&](Renderer& r) { FillRoundedRect(r, pill, radius, testing::kRed); }, 200, 100);
+        for (int y = static_cast<int>(pill.y) + 1; y < static_cast<int>(pill.Top()) - 1; ++y) {
+            for (int x = static_cast<int>(pill.x + radius);
+                 x < static_cast<int>(pill.Right() - radius); ++x) {
+                ASSERT_TRUE(
+                    testing::Near(testing::ScreenPixel(frame, x, y), ToRgba8(testing::kRed)))
+                    << "hole at " << x << ", " << y << " in a pill of height " << pill.height;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine::render

@@ -1,0 +1,43 @@
+#include "app/tovik/GalleryScene.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/SdlRenderer.h"
+
+namespace tovik::gallery {
+namespace {
+
+engine::render::Rgba8 PixelAt(const engine::render::Image& image, engine::Vec2 screen) {
+    return image.At(static_cast<int>(screen.x), image.Height() - 1 - static_cast<int>(screen.y));
+}
+
+TEST(GalleryTest, DrawsTheTitleCardOnTheBackdropInEitherOrientation) {
+    for (const Orientation orientation : {Orientation::Portrait, Orientation::Landscape}) {
+        SCOPED_TRACE(orientation == Orientation::Portrait ? "portrait" : "landscape");
+        const engine::Vec2 size = WindowSize(orientation);
+        auto renderer = engine::render::SdlRenderer::Offscreen(static_cast<int>(size.x),
+                                                               static_cast<int>(size.y));
+        ASSERT_TRUE(renderer);
+        engine::Engine engine;
+        auto gallery = Gallery::Build(engine, *renderer, orientation);
+        if (!gallery) {
+            GTEST_SKIP() << "Andika is not installed (fonts-sil-andika)";
+        }
+        engine.Step(1.0f / 60);
+        renderer->BeginFrame({0, 0, 0, 1});
+        gallery->Draw(*renderer);
+        renderer->EndFrame();
+        const engine::render::Image frame = renderer->ReadPixels();
+
+        const engine::render::Rect title = gallery->TitleCard();
+        EXPECT_GT(title.y, size.y / 2) << "the title is at the top";
+        // Below the lettering, where only the card's own colour shows.
+        const engine::Vec2 underTheWords{title.Centre().x, title.y + title.height * 0.1f};
+        EXPECT_EQ(PixelAt(frame, underTheWords), engine::render::ToRgba8(kTitleColour));
+        EXPECT_EQ(PixelAt(frame, {3, size.y / 2}), engine::render::ToRgba8(kBackground))
+            << "the margin left of the cards";
+    }
+}
+
+}  // namespace
+}  // namespace tovik::gallery
