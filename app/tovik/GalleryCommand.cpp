@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/InputField.h"
 
 namespace tovik {
 namespace {
@@ -44,6 +45,18 @@ int RunGallery(const CommandLine& options) {
     engine::Engine engine;
     engine::input::InputSystem input(engine);
     engine::sdl::SdlEventPump pump(engine, input, *window);
+    // A focused text field brings up the keyboard (on a phone, the on-screen one). The switch
+    // goes before the pump does: fields still end their edits while the engine shuts down.
+    engine::ui::InputField::SetTextInputSwitch([&pump](bool on) {
+        if (on) {
+            pump.StartTextInput();
+        } else {
+            pump.StopTextInput();
+        }
+    });
+    struct SwitchRemover {
+        ~SwitchRemover() { engine::ui::InputField::SetTextInputSwitch({}); }
+    } const switchRemover;
     auto gallery = gallery::Gallery::Build(engine, window->Renderer(), orientation);
     if (!gallery) {
         return 1;

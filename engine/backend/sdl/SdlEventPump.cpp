@@ -141,12 +141,22 @@ void SdlEventPump::HandleWindow(const SDL_WindowEvent& event) {
 }
 
 void SdlEventPump::HandleKey(const SDL_KeyboardEvent& event) {
-    // A held key repeats; one press is one step back.
-    if (event.repeat != 0) {
-        return;
+    const SDL_Scancode key = event.keysym.scancode;
+    // Editing keys reach a text field as typed characters do; a held backspace keeps deleting.
+    if (TextInputActive()) {
+        if (key == SDL_SCANCODE_BACKSPACE) {
+            input_.TextTyped("\b");
+            return;
+        }
+        if (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) {
+            if (event.repeat == 0) {
+                input_.TextTyped("\n");
+            }
+            return;
+        }
     }
-    if (event.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-        event.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+    // A held key repeats; one press is one step back.
+    if (event.repeat == 0 && (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK)) {
         input_.BackKeyPressed();
     }
 }

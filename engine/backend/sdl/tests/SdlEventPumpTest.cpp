@@ -206,8 +206,18 @@ TEST_F(SdlEventPumpTest, TypedTextArrivesWhileTextInputIsOn) {
     Push(event);
     pump_->Pump();
     EXPECT_EQ(input_.TypedText(), "ñu");
+    for (const SDL_Event key : {Key(SDL_SCANCODE_BACKSPACE), Key(SDL_SCANCODE_BACKSPACE, 1),
+                                Key(SDL_SCANCODE_RETURN), Key(SDL_SCANCODE_RETURN, 1)}) {
+        Push(key);
+    }
+    pump_->Pump();
+    EXPECT_EQ(input_.TypedText(), "ñu\b\b\n") << "backspace repeats, Enter does not";
     pump_->StopTextInput();
     EXPECT_FALSE(pump_->TextInputActive());
+    engine_.Step(0.01f);
+    Push(Key(SDL_SCANCODE_BACKSPACE));
+    pump_->Pump();
+    EXPECT_EQ(input_.TypedText(), "") << "no field is being edited";
 }
 
 TEST_F(SdlEventPumpTest, DisplayOrientationReachesTheInput) {
