@@ -16,9 +16,13 @@
 #include "engine/ui/EventRouter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/OrthographicCamera.h"
+#include "engine/ui/Polyline.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/WorldRenderer.h"
 
 namespace tovik::gallery {
 namespace {
@@ -40,6 +44,11 @@ constexpr engine::Colour kPurple = Hex(0x8E44D9);
 constexpr engine::Colour kTeal = Hex(0x00A99D);
 constexpr engine::Colour kYellow = Hex(0xFFC83D);
 constexpr engine::Colour kRed = Hex(0xF2453D);
+constexpr engine::Colour kChoiceFace = Hex(0xEEF2F7);
+constexpr engine::Colour kFieldRim = Hex(0xC9DCEC);
+constexpr engine::Colour kHint = Hex(0x9AA7B8);
+// A first name fits the field's width at the body size.
+constexpr std::size_t kNameLimit = 8;
 
 // Where each card goes on the reference canvas.
 struct Sections {
@@ -85,25 +94,39 @@ struct Builder {
         return card;
     }
 
-    void Controls(GameObject& stage, Rect rect) const {
+    // What a test or the app reaches into after the card is built.
+    struct ControlParts {
+        engine::ui::RectTransform* play;
+        engine::ui::Button* button;
+        engine::ui::InputField* field;
+    };
+
+    ControlParts Controls(GameObject& stage, Rect rect) const {
         GameObject& card = Card(stage, rect, "Tap and choose", body, kGreen);
         const Rect area = ContentArea(rect);
-        auto& play = Box(card, "Play", {area.x, area.y, 300, area.height}).GetGameObject();
+        constexpr float kPlayWidth = 200;
+        constexpr float kGap = 24;
+        auto& playBox = Box(card, "Play", {area.x, area.y, kPlayWidth, area.height});
+        GameObject& play = playBox.GetGameObject();
         Fill(play, kGreen, ImageShape::RoundedRectangle, area.height * 0.45f);
-        play.AddComponent<engine::ui::Button>();
-        Label(play, {0, 0, 300, area.height}, "Play!", body, kWhite, HorizontalAlignment::Centre);
+        auto& button = play.AddComponent<engine::ui::Button>();
+        Label(play, {0, 0, kPlayWidth, area.height}, "Play!", body, kWhite,
+              HorizontalAlignment::Centre);
 
-        auto& row = Box(card, "Choices", {area.x + 340, area.y, area.width - 340, area.height});
+        const float side = area.height;
+        constexpr float kChoiceSpacing = 16;
+        const float choicesX = area.x + kPlayWidth + kGap;
+        const float choicesWidth = 3 * side + 2 * kChoiceSpacing;
+        auto& row = Box(card, "Choices", {choicesX, area.y, choicesWidth, area.height});
         auto& layout = row.GetGameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-        layout.SetSpacing(24);
+        layout.SetSpacing(kChoiceSpacing);
         auto& group = row.GetGameObject().AddComponent<engine::ui::ToggleGroup>();
         constexpr std::array<std::pair<std::string_view, engine::Colour>, 3> kChoices = {
             {{"🐢", kYellow}, {"🐇", kPink}, {"🦋", kBlue}}};
         for (const auto& [emoji, colour] : kChoices) {
-            const float side = area.height;
             GameObject& choice =
                 Box(row.GetGameObject(), "Choice", {0, 0, side, side}).GetGameObject();
-            Fill(choice, Hex(0xEEF2F7), ImageShape::RoundedRectangle, 28);
+            Fill(choice, kChoiceFace, ImageShape::RoundedRectangle, 28);
             GameObject& mark = Box(choice, "Mark", {0, 0, side, side}).GetGameObject();
             Fill(mark, colour, ImageShape::RoundedRectangle, 28);
             Picture(choice, emoji, {12, 12, side - 24, side - 24});
@@ -112,6 +135,29 @@ struct Builder {
             toggle.SetGroup(&group);
         }
         group.Toggles().front()->SetIsOn(true);
+
+        const float fieldX = choicesX + choicesWidth + kGap;
+        return {&playBox, &button,
+                &NameField(card, {fieldX, area.y, area.Right() - fieldX, area.height})};
+    }
+
+    // A white field on a white card: the soft rim is what shows where to tap.
+    engine::ui::InputField& NameField(GameObject& card, Rect rect) const {
+        constexpr float kRim = 4;
+        const float radius = rect.height * 0.45f;
+        Fill(Box(card, "NameRim", rect).GetGameObject(), kFieldRim, ImageShape::RoundedRectangle,
+             radius);
+        const Rect inner{rect.x + kRim, rect.y + kRim, rect.width - 2 * kRim,
+                         rect.height - 2 * kRim};
+        GameObject& face = Box(card, "Name", inner).GetGameObject();
+        Fill(face, kWhite, ImageShape::RoundedRectangle, radius - kRim);
+        auto& field = face.AddComponent<engine::ui::InputField>();
+        // Inset from the rounded ends, so the letters never touch the rim.
+        const Rect line{radius * 0.6f, 0, inner.width - radius * 1.2f, inner.height};
+        field.SetPlaceholder(&Label(face, line, "Your name", body, kHint));
+        field.SetTextComponent(&Label(face, line, "", body, kInk));
+        field.SetCharacterLimit(kNameLimit);
+        return field;
     }
 
     void Words(GameObject& stage, Rect rect) const {
@@ -203,15 +249,61 @@ struct Builder {
     }
 };
 
+// A bunch of balloons floating over the title card's right end, where the lettering leaves room.
+// The camera shows the world one canvas unit to a world unit, so the world lines up with the
+// stage however the canvas scales.
+void Balloons(engine::Scene& scene, const engine::ui::Canvas& canvas, engine::Vec2 output,
+              engine::Vec2 reference, Rect title) {
+    const engine::Vec2 canvasSize = canvas.ScreenToCanvas(output);
+    auto& camera = scene.CreateObject("Camera").AddComponent<engine::ui::OrthographicCamera>();
+    camera.SetOutputSize(output);
+    camera.SetOrthographicSize(canvasSize.y / 2);
+    camera.GetGameObject().GetTransform().SetPosition({canvasSize.x / 2, canvasSize.y / 2, 0});
+    // Above the canvas's order, so the balloons float in front of the cards.
+    camera.SetWorldOrder(1);
+
+    const engine::Vec2 stageOrigin = (canvasSize - reference) * 0.5f;
+    const float h = title.height;
+    GameObject& bunch = scene.CreateObject("Balloons");
+    bunch.GetTransform().SetPosition(
+        {stageOrigin.x + title.Right() - 0.85f * h, stageOrigin.y + title.y + 0.15f * h, 0});
+    const float diameter = 0.38f * h;
+    constexpr std::array<std::pair<engine::Vec2, engine::Colour>, 3> kBalloons = {
+        {{{-0.36f, 0.52f}, kRed}, {{0, 0.6f}, kYellow}, {{0.36f, 0.5f}, kBlue}}};
+    for (const auto& [offset, colour] : kBalloons) {
+        const engine::Vec2 centre = offset * h;
+        GameObject& string = bunch.CreateChild("String");
+        auto& line = string.AddComponent<engine::ui::Polyline>();
+        line.SetPoints(
+            {{0, 0}, {centre.x * 0.6f, centre.y * 0.5f}, {centre.x, centre.y - diameter / 2}});
+        line.SetWidth(2.5f);
+        line.SetColours(kInk, kInk);
+
+        GameObject& balloon = bunch.CreateChild("Balloon");
+        balloon.GetTransform().SetLocalPosition({centre.x, centre.y, 0});
+        auto& sprite = balloon.AddComponent<engine::ui::SpriteRenderer>();
+        sprite.SetSize({diameter, diameter * 1.15f});
+        sprite.SetColour(colour);
+        sprite.SetShape(ImageShape::Circle);
+        // Over the strings that meet below them.
+        sprite.SetSortingOrder(1);
+    }
+}
+
 }  // namespace
 
 Gallery::Gallery(engine::text::TtfFont titleFont, engine::text::TtfFont bodyFont,
-                 engine::render::Renderer& renderer)
+                 engine::render::Renderer& renderer, const engine::SceneManager& scenes)
     : titleFont_(std::move(titleFont)),
       bodyFont_(std::move(bodyFont)),
       titleGlyphs_(titleFont_, renderer),
       bodyGlyphs_(bodyFont_, renderer),
-      pictures_(renderer) {}
+      pictures_(renderer),
+      scenes_(scenes) {}
+
+void Gallery::Draw(engine::render::Renderer& renderer) const {
+    engine::ui::DrawScenes(renderer, scenes_);
+}
 
 std::unique_ptr<Gallery> Gallery::Build(engine::Engine& engine, engine::render::Renderer& renderer,
                                         Orientation orientation) {
@@ -225,7 +317,7 @@ std::unique_ptr<Gallery> Gallery::Build(engine::Engine& engine, engine::render::
         return nullptr;
     }
     std::unique_ptr<Gallery> gallery(
-        new Gallery(std::move(*titleFont), std::move(*bodyFont), renderer));
+        new Gallery(std::move(*titleFont), std::move(*bodyFont), renderer, engine.Scenes()));
     const Sections sections = SectionsFor(orientation);
 
     engine::Scene& scene = engine.Scenes().CreateScene("gallery");
@@ -250,18 +342,35 @@ std::unique_ptr<Gallery> Gallery::Build(engine::Engine& engine, engine::render::
                           {gallery->bodyFont_, gallery->bodyGlyphs_},
                           gallery->pictures_};
     gallery->titleCard_ = &builder.Title(onStage, sections.title);
-    builder.Controls(onStage, sections.controls);
+    const auto controls = builder.Controls(onStage, sections.controls);
+    gallery->playButton_ = controls.play;
+    gallery->nameField_ = controls.field;
+    Gallery* const counted = gallery.get();
+    controls.button->OnClick.Subscribe([counted] { ++counted->playClicks_; });
     builder.Words(onStage, sections.words);
     builder.Pictures(onStage, sections.pictures);
     builder.Shapes(onStage, sections.shapes);
     builder.List(onStage, sections.list);
+    Balloons(scene, *gallery->canvas_, renderer.OutputSize(), sections.reference, sections.title);
     return gallery;
 }
 
-engine::render::Rect Gallery::TitleCard() const {
-    const engine::render::Quad corners = titleCard_->ScreenCorners();
+namespace {
+
+engine::render::Rect ScreenRect(const engine::ui::RectTransform& box) {
+    const engine::render::Quad corners = box.ScreenCorners();
     return {corners.bottomLeft.x, corners.bottomLeft.y, corners.topRight.x - corners.bottomLeft.x,
             corners.topRight.y - corners.bottomLeft.y};
+}
+
+}  // namespace
+
+engine::render::Rect Gallery::TitleCard() const {
+    return ScreenRect(*titleCard_);
+}
+
+engine::render::Rect Gallery::PlayButton() const {
+    return ScreenRect(*playButton_);
 }
 
 engine::Vec2 WindowSize(Orientation orientation) {

@@ -4,11 +4,13 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Rect.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TtfFont.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PictureLibrary.h"
 #include "engine/ui/RectTransform.h"
 
@@ -31,27 +33,36 @@ public:
                                           engine::render::Renderer& renderer,
                                           Orientation orientation);
 
-    // The canvas draws itself over the frame begun by the caller.
-    void Draw(engine::render::Renderer& renderer) { canvas_->Draw(renderer); }
+    // The canvas and the world in front of it, over the frame begun by the caller.
+    void Draw(engine::render::Renderer& renderer) const;
 
     // Where the title card is, in screen pixels.
     engine::render::Rect TitleCard() const;
     engine::ui::Canvas& GetCanvas() const { return *canvas_; }
+    // Where the "Play!" button is, in screen pixels.
+    engine::render::Rect PlayButton() const;
+    // How often "Play!" was clicked, so that a tap can be seen to reach it.
+    int PlayClicks() const { return playClicks_; }
+    engine::ui::InputField& NameField() const { return *nameField_; }
 
     Gallery(const Gallery&) = delete;
     Gallery& operator=(const Gallery&) = delete;
 
 private:
     Gallery(engine::text::TtfFont titleFont, engine::text::TtfFont bodyFont,
-            engine::render::Renderer& renderer);
+            engine::render::Renderer& renderer, const engine::SceneManager& scenes);
 
     engine::text::TtfFont titleFont_;
     engine::text::TtfFont bodyFont_;
     engine::ui::GlyphAtlas titleGlyphs_;
     engine::ui::GlyphAtlas bodyGlyphs_;
     engine::ui::PictureLibrary pictures_;
+    const engine::SceneManager& scenes_;
     engine::ui::Canvas* canvas_ = nullptr;
     engine::ui::RectTransform* titleCard_ = nullptr;
+    engine::ui::RectTransform* playButton_ = nullptr;
+    engine::ui::InputField* nameField_ = nullptr;
+    int playClicks_ = 0;
 };
 
 // The window size the gallery is shown and captured at, in pixels.

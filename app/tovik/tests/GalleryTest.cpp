@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/InputSystem.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/RectTransform.h"
 
 namespace tovik::gallery {
 namespace {
@@ -37,6 +39,41 @@ TEST(GalleryTest, DrawsTheTitleCardOnTheBackdropInEitherOrientation) {
         EXPECT_EQ(PixelAt(frame, {3, size.y / 2}), engine::render::ToRgba8(kBackground))
             << "the margin left of the cards";
     }
+}
+
+TEST(GalleryTest, TapsReachThePlayButtonAndTypingFillsTheNameField) {
+    const engine::Vec2 size = WindowSize(Orientation::Portrait);
+    auto renderer =
+        engine::render::SdlRenderer::Offscreen(static_cast<int>(size.x), static_cast<int>(size.y));
+    ASSERT_TRUE(renderer);
+    engine::Engine engine;
+    engine::input::InputSystem input(engine);
+    auto gallery = Gallery::Build(engine, *renderer, Orientation::Portrait);
+    if (!gallery) {
+        GTEST_SKIP() << "Andika is not installed (fonts-sil-andika)";
+    }
+    constexpr float kFrame = 1.0f / 60;
+    // Lays the canvas out, so the button is where the tap lands.
+    engine.Step(kFrame);
+    const auto tap = [&](engine::Vec2 at) {
+        input.PointerDown(engine::input::PointerButton::Primary, at);
+        input.PointerUp(engine::input::PointerButton::Primary, at);
+        engine.Step(kFrame);
+    };
+
+    tap(gallery->PlayButton().Centre());
+    EXPECT_EQ(gallery->PlayClicks(), 1);
+
+    engine::ui::InputField& field = gallery->NameField();
+    EXPECT_FALSE(field.IsFocused());
+    const engine::render::Quad corners =
+        field.GetGameObject().GetComponent<engine::ui::RectTransform>()->ScreenCorners();
+    tap((corners.bottomLeft + corners.topRight) * 0.5f);
+    ASSERT_TRUE(field.IsFocused()) << "a tap on the field focuses it";
+    input.TextTyped("Ana");
+    engine.Step(kFrame);
+    EXPECT_EQ(field.GetText(), "Ana");
+    EXPECT_EQ(gallery->PlayClicks(), 1) << "typing clicks nothing";
 }
 
 }  // namespace
