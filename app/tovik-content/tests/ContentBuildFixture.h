@@ -14,7 +14,7 @@
 #include "app/tovik-content/ContentSources.h"
 #include "app/tovik-content/SoundAsset.h"
 #include "app/tovik-content/tests/FakeSynthesizers.h"
-#include "engine/assets/tests/TempContentTree.h"
+#include "engine/core/tests/TempFolder.h"
 
 namespace tovik::content::testing {
 
@@ -58,8 +58,8 @@ protected:
 
     const std::filesystem::path& Out() const { return out_.Root(); }
 
-    engine::assets::testing::TempContentTree content_;
-    engine::assets::testing::TempContentTree out_;
+    engine::testing::TempFolder content_;
+    engine::testing::TempFolder out_;
     FakeVoice english_{"en"};
     FakeVoice spanish_{"es"};
     FakeRecipes recipes_;

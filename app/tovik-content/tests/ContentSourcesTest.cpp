@@ -31,7 +31,7 @@ TEST_F(ContentSourcesTest, AFaultyFileIsNamedWithTheEntryAndTheReason) {
          "sounds/songs.json: VO_SONG_AT_THE_ZOO: notes: expected a list of notes"},
     };
     for (const auto& expected : cases) {
-        engine::assets::testing::TempContentTree content;
+        engine::testing::TempFolder content;
         content.Write(expected.file, expected.text);
         std::vector<std::string> errors;
         EXPECT_FALSE(LoadContentSources(content.Root(), errors));

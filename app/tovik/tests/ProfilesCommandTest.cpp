@@ -11,9 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/tests/TempFolder.h"
 #include "src/profiles/PlayerJson.h"
 #include "src/profiles/RecordFile.h"
-#include "src/profiles/tests/TempFolder.h"
 
 namespace tovik {
 namespace {
@@ -49,7 +49,7 @@ protected:
         return lines;
     }
 
-    testing::TempFolder data_;
+    engine::testing::TempFolder data_;
     std::ostringstream out_;
     std::ostringstream err_;
 };

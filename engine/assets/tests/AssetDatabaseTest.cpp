@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "engine/assets/AssetReader.h"
-#include "engine/assets/tests/TempContentTree.h"
 #include "engine/core/Log.h"
+#include "engine/core/tests/TempFolder.h"
 
 namespace engine::assets {
 namespace {
@@ -71,7 +71,7 @@ protected:
         return described;
     }
 
-    testing::TempContentTree tree_;
+    engine::testing::TempFolder tree_;
     AssetKinds kinds_;
     AssetDatabase database_{tree_.Root(), kinds_};
     LogCapture log_;
@@ -153,8 +153,8 @@ namespace engine::assets {
 namespace {
 
 TEST(AssetDatabaseRootsTest, AnEarlierRootHidesTheSamePathAndFoldersMergeAcrossRoots) {
-    testing::TempContentTree authored;
-    testing::TempContentTree built;
+    engine::testing::TempFolder authored;
+    engine::testing::TempFolder built;
     authored.Write("Resources/Audio/a.json", R"({"kind": "Note", "_text": "authored"})");
     built.Write("Resources/Audio/a.json", R"({"kind": "Note", "_text": "built"})");
     built.Write("Resources/Audio/b.json", R"({"kind": "Note", "_text": "built"})");

@@ -9,15 +9,15 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/WavWriter.h"
-#include "engine/audio/tests/TempAudioFolder.h"
 #include "engine/audio/tests/TestSignals.h"
 #include "engine/core/Log.h"
+#include "engine/core/tests/TempFolder.h"
 
 namespace engine::audio {
 namespace {
 
 TEST(ClipLibraryTest, TheKnownLengthStandsUntilTheFirstUseOfTheSamples) {
-    const testing::TempAudioFolder folder;
+    const engine::testing::TempFolder folder;
     const auto path = folder.Write("word.ogg", testing::OggOf(testing::Tone(440, 1.0, 44100)));
     ClipLibrary library;
 
@@ -34,7 +34,7 @@ TEST(ClipLibraryTest, TheKnownLengthStandsUntilTheFirstUseOfTheSamples) {
 }
 
 TEST(ClipLibraryTest, EachFileIsDecodedOnceAndShared) {
-    const testing::TempAudioFolder folder;
+    const engine::testing::TempFolder folder;
     const auto path = folder.Path("word.wav");
     ASSERT_TRUE(WriteWav16(path, testing::Tone(440, 0.1, 48000)));
     ClipLibrary library;
@@ -56,7 +56,7 @@ struct BrokenCase {
 class BrokenFileTest : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenFileTest, PlaysAsSilenceOfTheKnownLengthWithOneLogLine) {
-    const testing::TempAudioFolder folder;
+    const engine::testing::TempFolder folder;
     const auto path = folder.Write(GetParam().name, GetParam().bytes);
     ClipLibrary library;
     const auto clip = library.Get(path, 0.5);

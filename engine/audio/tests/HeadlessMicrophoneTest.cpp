@@ -7,9 +7,9 @@
 
 #include "engine/audio/AudioFile.h"
 #include "engine/audio/WavWriter.h"
-#include "engine/audio/tests/TempAudioFolder.h"
 #include "engine/audio/tests/TestSignals.h"
 #include "engine/core/Log.h"
+#include "engine/core/tests/TempFolder.h"
 
 namespace engine::audio {
 namespace {
@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(HeadlessMicrophoneTest, AWordSaidMidwayIsRecordedWhereItWasSaid) {
-    const testing::TempAudioFolder folder;
+    const engine::testing::TempFolder folder;
     const SampleBuffer word = testing::Tone(300, 0.2, 16000);
     ASSERT_TRUE(WriteWav16(folder.Path("word.wav"), word));
     const auto clip = microphone.Start(device, false, 1.0, 16000);

@@ -10,8 +10,8 @@
 #include "engine/audio/AudioFile.h"
 #include "engine/audio/WavReader.h"
 #include "engine/audio/WavWriter.h"
-#include "engine/audio/tests/TempAudioFolder.h"
 #include "engine/audio/tests/TestSignals.h"
+#include "engine/core/tests/TempFolder.h"
 
 namespace engine::audio {
 namespace {
@@ -22,7 +22,7 @@ class WavRoundTripTest : public ::testing::TestWithParam<SampleBuffer> {};
 
 TEST_P(WavRoundTripTest, WrittenSamplesReadBackWithin16BitPrecision) {
     const SampleBuffer& written = GetParam();
-    const testing::TempAudioFolder folder;
+    const engine::testing::TempFolder folder;
     ASSERT_TRUE(WriteWav16(folder.Path("sound.wav"), written));
 
     const DecodeResult read = DecodeAudioFile(folder.Path("sound.wav"));

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/assets/tests/TempContentTree.h"
+#include "engine/core/tests/TempFolder.h"
 
 namespace tovik {
 namespace {
@@ -16,7 +16,7 @@ protected:
         return database_.Load<SoundData>("sound");
     }
 
-    engine::assets::testing::TempContentTree tree_;
+    engine::testing::TempFolder tree_;
     engine::assets::AssetKinds kinds_;
     engine::assets::AssetDatabase database_{tree_.Root(), kinds_};
 };

@@ -6,12 +6,12 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/DataFolder.h"
-#include "engine/assets/tests/TempContentTree.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudioOutput.h"
 #include "engine/audio/HeadlessMicrophone.h"
 #include "engine/audio/WavWriter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/tests/TempFolder.h"
 #include "src/content/ContentKinds.h"
 #include "src/profiles/SaveGameManager.h"
 
@@ -98,8 +98,8 @@ protected:
         return profile;
     }
 
-    engine::assets::testing::TempContentTree content_;
-    engine::assets::testing::TempContentTree data_;
+    engine::testing::TempFolder content_;
+    engine::testing::TempFolder data_;
     engine::assets::AssetDatabase database_{content_.Root(), ContentKinds()};
     engine::Engine engine_;
     engine::audio::AudioSystem audio_{

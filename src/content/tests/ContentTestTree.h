@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/tests/TempContentTree.h"
+#include "engine/core/tests/TempFolder.h"
 #include "src/content/ContentKinds.h"
 
 namespace tovik::testing {
 
 // A temporary content tree read with the app's own kinds.
-class ContentTestTree : public engine::assets::testing::TempContentTree {
+class ContentTestTree : public engine::testing::TempFolder {
 public:
     template <class T>
     std::shared_ptr<const T> Load(const std::string& path) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetReader.h"
-#include "engine/assets/tests/TempContentTree.h"
+#include "engine/core/tests/TempFolder.h"
 
 namespace tovik {
 namespace {
@@ -35,7 +35,7 @@ public:
 class Other : public Clip {};
 
 TEST(GameHelperTest, GetAssetListLoadsOneKindFromTheFolderAndFailsCleanlyWithoutOne) {
-    engine::assets::testing::TempContentTree tree;
+    engine::testing::TempFolder tree;
     tree.Write("Resources/Data/Audio/a.json", R"({"kind": "Clip"})");
     tree.Write("Resources/Data/Audio/more/b.json", R"({"kind": "Clip"})");
     engine::assets::AssetKinds kinds;

@@ -6,7 +6,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetReader.h"
-#include "src/profiles/tests/TempFolder.h"
+#include "engine/core/tests/TempFolder.h"
 
 namespace tovik {
 namespace {
@@ -42,7 +42,7 @@ public:
 };
 
 TEST(PlayerDataTest, CompletedLevelsAreRememberedOnceByAssetName) {
-    testing::TempFolder content;
+    engine::testing::TempFolder content;
     content.Write("Levels/Balloons/a1.json", R"({"kind": "Level"})");
     content.Write("Levels/Blocks/a1.json", R"({"kind": "Level"})");
     content.Write("Levels/Blocks/b2.json", R"({"kind": "Level"})");

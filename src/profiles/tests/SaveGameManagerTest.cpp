@@ -16,10 +16,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/tests/EngineFixture.h"
+#include "engine/core/tests/TempFolder.h"
 #include "src/profiles/PlayerJson.h"
 #include "src/profiles/RecordFile.h"
 #include "src/profiles/UsersJson.h"
-#include "src/profiles/tests/TempFolder.h"
 
 namespace tovik {
 namespace {
@@ -94,7 +94,7 @@ protected:
     fs::path Players() const { return data_.Root() / "players"; }
     fs::path PlayerFile(char n) const { return Players() / (Id(n) + "_data.txt"); }
 
-    testing::TempFolder data_;
+    engine::testing::TempFolder data_;
     engine::LogCapture log_;
     SaveGameManager* manager_ = nullptr;
     int loaded_ = 0;
