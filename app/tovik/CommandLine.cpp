@@ -5,11 +5,16 @@
 namespace tovik {
 
 const char* const kUsage =
-    "usage: tovik --headless [--frames N] [--content DIR] [--data-dir DIR]\n"
+    "usage: tovik [--content DIR] [--data-dir DIR]\n"
+    "       tovik --headless [--frames N | --script FILE] [--content DIR] [--data-dir DIR]\n"
     "       tovik --gallery [--landscape]\n"
     "       tovik --screenshot FILE [--frames N] [--landscape]\n"
     "       tovik profiles [--data-dir DIR] list | show ID\n"
-    "  --headless      run without a window or sound, at a fixed 60 frames a second\n"
+    "  (no option)     run the app in a window\n"
+    "  --headless      run the app without a window or sound, at a fixed 60 frames a second,\n"
+    "                  and say where it ended up\n"
+    "  --script FILE   with --headless: drive the app by the script (see docs/automation.md);\n"
+    "                  the exit code says whether every expectation held\n"
     "  --gallery       show every widget in a window until it is closed\n"
     "  --screenshot FILE  draw the gallery without a window and save the last frame as PNG\n"
     "  --landscape     lay the gallery out for a wide screen\n"
@@ -54,6 +59,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                         "--frames needs a whole number above 0, not \"" + arguments[i] + "\""};
             }
             options.frames = *frames;
+        } else if (argument == "--script" && hasValue) {
+            options.script = arguments[++i];
         } else if (argument == "--content" && hasValue) {
             options.contentDir = arguments[++i];
         } else if (argument == "--data-dir" && hasValue) {
@@ -61,6 +68,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
         } else {
             return {std::nullopt, "unknown or incomplete option \"" + argument + "\""};
         }
+    }
+    if (options.script && !options.headless) {
+        return {std::nullopt, "--script runs only with --headless"};
     }
     return {options, {}};
 }

@@ -15,6 +15,8 @@ struct CommandLine {
     bool landscape = false;
     std::optional<std::filesystem::path> screenshot;
     int frames = 240;
+    // With headless: the automation script to run instead of a number of frames.
+    std::optional<std::filesystem::path> script;
     std::filesystem::path contentDir;
     // Where profiles are kept, when given; otherwise TOVIK_DATA_DIR or the user's data folder.
     std::optional<std::filesystem::path> dataDir;

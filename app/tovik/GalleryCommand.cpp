@@ -6,12 +6,12 @@
 #include <iostream>
 
 #include "app/tovik/GalleryScene.h"
+#include "app/tovik/TextFieldKeyboard.h"
 #include "engine/backend/sdl/SdlEventPump.h"
 #include "engine/backend/sdl/SdlLoop.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
-#include "engine/ui/InputField.h"
 
 namespace tovik {
 namespace {
@@ -45,18 +45,7 @@ int RunGallery(const CommandLine& options) {
     engine::Engine engine;
     engine::input::InputSystem input(engine);
     engine::sdl::SdlEventPump pump(engine, input, *window);
-    // A focused text field brings up the keyboard (on a phone, the on-screen one). The switch
-    // goes before the pump does: fields still end their edits while the engine shuts down.
-    engine::ui::InputField::SetTextInputSwitch([&pump](bool on) {
-        if (on) {
-            pump.StartTextInput();
-        } else {
-            pump.StopTextInput();
-        }
-    });
-    struct SwitchRemover {
-        ~SwitchRemover() { engine::ui::InputField::SetTextInputSwitch({}); }
-    } const switchRemover;
+    const TextFieldKeyboard keyboard(pump);
     auto gallery = gallery::Gallery::Build(engine, window->Renderer(), orientation);
     if (!gallery) {
         return 1;

@@ -1,46 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
 #include "engine/render/Rect.h"
-#include "engine/text/Layout.h"
-#include "engine/text/TtfFont.h"
-#include "engine/ui/GlyphSource.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "src/ui/Widgets.h"
 
 namespace tovik::gallery {
 
-constexpr engine::Colour Hex(std::uint32_t rgb) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255,
-            static_cast<float>((rgb >> 8) & 0xFF) / 255, static_cast<float>(rgb & 0xFF) / 255, 1};
-}
-
-// A font with the glyph pictures drawn from it.
-struct TextStyle {
-    const engine::text::TtfFont& font;
-    engine::ui::GlyphSource& glyphs;
-};
-
-// A child at `rect`, measured from the parent's bottom-left corner in canvas units.
-engine::ui::RectTransform& Box(engine::GameObject& parent, std::string name,
-                               engine::render::Rect rect);
-
-// A solid shape over the object's rectangle.
-engine::ui::Image& Fill(engine::GameObject& object, engine::Colour colour,
-                        engine::ui::ImageShape shape = engine::ui::ImageShape::RoundedRectangle,
-                        float cornerRadius = 0);
-
-// One line of text centred vertically in `rect`.
-engine::ui::Text& Label(
-    engine::GameObject& parent, engine::render::Rect rect, std::string_view markup,
-    const TextStyle& style, engine::Colour colour,
-    engine::text::HorizontalAlignment alignment = engine::text::HorizontalAlignment::Left);
+using ui::Box;
+using ui::Fill;
+using ui::Hex;
+using ui::Label;
+using ui::TextStyle;
 
 // A white rounded card on a soft shadow, headed by `title` in the accent colour; its face is
 // returned, for the content below the heading.

@@ -33,6 +33,8 @@ public:
     Vec2 TextureSize(TextureId texture) const override;
     void EndFrame() override {}
     Vec2 OutputSize() const override { return outputSize_; }
+    // A headless screen turns with the app's orientation.
+    void SetOutputSize(Vec2 size) { outputSize_ = size; }
     // Nothing is rasterised: the output is the clear colour all over.
     Image ReadPixels() override;
 

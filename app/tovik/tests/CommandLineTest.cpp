@@ -15,6 +15,10 @@ TEST(CommandLineTest, ReadsTheOptions) {
     EXPECT_EQ(parsed.options->contentDir, "/tmp/c");
     EXPECT_EQ(parsed.options->dataDir, std::filesystem::path("/tmp/d"));
     EXPECT_EQ(ParseCommandLine({}, "/default").options->contentDir, "/default");
+
+    const auto scripted = ParseCommandLine({"--headless", "--script", "play.txt"}, "/default");
+    ASSERT_TRUE(scripted.options) << scripted.error;
+    EXPECT_EQ(scripted.options->script, std::filesystem::path("play.txt"));
 }
 
 TEST(CommandLineTest, ReadsTheGalleryOptions) {
@@ -50,6 +54,7 @@ TEST(CommandLineTest, RejectsBadInputWithAReason) {
         {{"--frames"}, "unknown or incomplete option \"--frames\""},
         {{"--window"}, "unknown or incomplete option \"--window\""},
         {{"--screenshot"}, "unknown or incomplete option \"--screenshot\""},
+        {{"--script", "play.txt"}, "--script runs only with --headless"},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseCommandLine(c.arguments, "/default");

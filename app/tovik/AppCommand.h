@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/tovik/CommandLine.h"
+
+namespace tovik {
+
+// The app itself: in a window, or headless for a number of frames or by an automation script.
+int RunAppInWindow(const CommandLine& options);
+int RunAppHeadless(const CommandLine& options);
+
+}  // namespace tovik

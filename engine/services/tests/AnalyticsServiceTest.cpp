@@ -1,0 +1,170 @@
+#include "engine/services/AnalyticsService.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/tests/TempFolder.h"
+
+namespace engine::services {
+namespace {
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+const std::vector<AnalyticsParameter> kLevelParameters = {
+    {"Game", std::string("Balloons")},
+    {"Score", std::int64_t{2}},
+    {"TimeSpent", 2.0},
+    {"Difficulty", 0.25},
+};
+
+TEST(AnalyticsServiceTest, EachEventIsOneJsonLineKeepingParameterOrderAndKinds) {
+    engine::testing::TempFolder folder;
+    const auto file = folder.Path("analytics/device/events.jsonl");
+    {
+        AnalyticsService earlierSession(file);
+        earlierSession.LogEvent("GameStarted", {});
+    }
+    AnalyticsService analytics(file);
+    analytics.LogEvent("LevelCompleted", kLevelParameters);
+    analytics.LogEvent("SpeechMisspell", {{"Words", std::string("gato \"miau\"")}});
+
+    EXPECT_EQ(Lines(file), (std::vector<std::string>{
+                               R"({"event":"GameStarted","parameters":[]})",
+                               R"({"event":"LevelCompleted","parameters":[)"
+                               R"({"name":"Game","value":"Balloons"},)"
+                               R"({"name":"Score","value":2},)"
+                               R"({"name":"TimeSpent","value":2.0},)"
+                               R"({"name":"Difficulty","value":0.25}]})",
+                               R"({"event":"SpeechMisspell","parameters":[)"
+                               R"({"name":"Words","value":"gato \"miau\""}]})",
+                           }));
+}
+
+TEST(AnalyticsServiceTest, EventsStayInMemoryNewestLastUpToTheLimitAndAreAnnounced) {
+    engine::testing::TempFolder folder;
+    AnalyticsService analytics(folder.Path("events.jsonl"), {}, /*keptEvents=*/2);
+    std::vector<std::string> announced;
+    analytics.OnEventLogged.Subscribe([&](const LoggedEvent& event) {
+        EXPECT_EQ(analytics.Events().back(), event) << "kept before it is announced";
+        announced.push_back(event.name);
+    });
+
+    analytics.LogEvent("A", {});
+    analytics.LogEvent("B", kLevelParameters);
+    analytics.LogEvent("C", {{"Words", std::string("sol")}});
+
+    EXPECT_EQ(announced, (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(analytics.Events(), (std::vector<LoggedEvent>{
+                                      {"B", kLevelParameters},
+                                      {"C", {{"Words", std::string("sol")}}},
+                                  }));
+    EXPECT_EQ(Lines(analytics.LogFile()).size(), 3u) << "the file keeps every event";
+}
+
+TEST(AnalyticsServiceTest, AHandlerLoggingAnotherEventSeesItsOwnEventIntact) {
+    engine::testing::TempFolder folder;
+    AnalyticsService analytics(folder.Path("events.jsonl"));
+    std::vector<std::string> announced;
+    analytics.OnEventLogged.Subscribe([&](const LoggedEvent& event) {
+        if (event.name == "First") {
+            for (int i = 0; i < 100; ++i) {
+                analytics.LogEvent("Echo", {});
+            }
+        }
+    });
+    analytics.OnEventLogged.Subscribe(
+        [&](const LoggedEvent& event) { announced.push_back(event.name); });
+
+    analytics.LogEvent("First", {});
+    ASSERT_EQ(announced.size(), 101u);
+    EXPECT_EQ(announced.back(), "First");
+}
+
+TEST(AnalyticsServiceTest, AFileThatCannotBeWrittenIsLoggedOnceAndEventsStillCount) {
+    engine::testing::TempFolder folder;
+    folder.Write("blocker", "a file where a folder should be");
+    const auto file = folder.Path("blocker/events.jsonl");
+    AnalyticsService analytics(file);
+    LogCapture log;
+
+    analytics.LogEvent("GameStarted", {});
+    analytics.LogEvent("LevelCompleted", {});
+
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(file.string()));
+    EXPECT_EQ(analytics.Events().size(), 2u);
+}
+
+TEST(AnalyticsServiceTest, TheReadinessCheckAndItsCompletionRunOnAWorkerThread) {
+    for (const DependencyStatus status :
+         {DependencyStatus::Available, DependencyStatus::UnavailableDisabled,
+          DependencyStatus::UnavailableOther}) {
+        engine::testing::TempFolder folder;
+        std::thread::id checkThread;
+        AnalyticsService analytics(folder.Path("events.jsonl"), [&] {
+            checkThread = std::this_thread::get_id();
+            return status;
+        });
+        std::promise<std::pair<std::thread::id, DependencyStatus>> completed;
+        analytics.CheckDependenciesAsync([&](DependencyStatus answer) {
+            completed.set_value({std::this_thread::get_id(), answer});
+        });
+
+        auto future = completed.get_future();
+        ASSERT_EQ(future.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        const auto [completionThread, answer] = future.get();
+        EXPECT_EQ(answer, status);
+        EXPECT_NE(completionThread, std::this_thread::get_id());
+        EXPECT_EQ(completionThread, checkThread) << "the completion follows its check";
+    }
+}
+
+TEST(AnalyticsServiceTest, WithoutACheckAnalyticsAreAvailable) {
+    engine::testing::TempFolder folder;
+    std::promise<DependencyStatus> completed;
+    AnalyticsService analytics(folder.Path("events.jsonl"));
+    analytics.CheckDependenciesAsync([&](DependencyStatus answer) { completed.set_value(answer); });
+    auto future = completed.get_future();
+    ASSERT_EQ(future.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_EQ(future.get(), DependencyStatus::Available);
+}
+
+TEST(AnalyticsServiceTest, DestroyingTheServiceWaitsForACheckStillRunning) {
+    engine::testing::TempFolder folder;
+    std::atomic<bool> destroying = false;
+    std::atomic<bool> completed = false;
+    auto analytics = std::make_unique<AnalyticsService>(folder.Path("events.jsonl"), [&] {
+        destroying.wait(false);
+        return DependencyStatus::Available;
+    });
+    analytics->CheckDependenciesAsync([&](DependencyStatus) {
+        // Long enough that a service not waiting for it would be gone first.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        completed = true;
+    });
+
+    destroying = true;
+    destroying.notify_all();
+    analytics.reset();
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(AnalyticsService::Current(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::services

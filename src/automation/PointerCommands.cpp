@@ -1,0 +1,123 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "src/automation/Arguments.h"
+#include "src/automation/StandardEntries.h"
+#include "src/automation/WatchedFrames.h"
+
+namespace tovik::automation {
+namespace {
+
+constexpr double kDefaultDragSeconds = 0.3;
+
+// Only whether the object can be found and is active is checked here: whether the press reaches
+// it is for the app's own hit testing to decide, as it would for a finger.
+class Tap : public Command {
+public:
+    explicit Tap(std::string path) : path_(std::move(path)) {}
+
+    Outcome Run(Session& session) const override {
+        Target& app = session.App();
+        std::string why;
+        const auto at = app.ScreenPointOf(path_, why);
+        if (!at) {
+            return Outcome::Fail(why);
+        }
+        app.PointerDown(*at);
+        app.PointerUp(*at);
+        app.StepFrame();
+        return Outcome::Pass();
+    }
+
+private:
+    std::string path_;
+};
+
+// Moves once a frame, each move as far along as the unscaled time since the press says, so the
+// gesture lasts its seconds whatever the frame rate.
+class Drag : public Command {
+public:
+    Drag(std::string path, engine::Vec2 offset, double seconds)
+        : path_(std::move(path)), offset_(offset), seconds_(seconds) {}
+
+    Outcome Run(Session& session) const override {
+        Target& app = session.App();
+        std::string why;
+        const auto start = app.ScreenPointOf(path_, why);
+        if (!start) {
+            return Outcome::Fail(why);
+        }
+        WatchedFrames frames(app, Clock::Unscaled);
+        app.PointerDown(*start);
+        engine::Vec2 at = *start;
+        for (bool arrived = false; !arrived;) {
+            if (!frames.Step()) {
+                app.PointerUp(at);
+                return Outcome::Fail(frames.StillReason());
+            }
+            arrived = frames.Reached(seconds_);
+            const double progress = arrived ? 1.0 : std::min(1.0, frames.Elapsed() / seconds_);
+            at = *start + offset_ * static_cast<float>(progress);
+            app.PointerMoved(at);
+        }
+        app.StepFrame();
+        app.PointerUp(at);
+        app.StepFrame();
+        return Outcome::Pass();
+    }
+
+private:
+    std::string path_;
+    engine::Vec2 offset_;
+    double seconds_;
+};
+
+class Back : public Command {
+public:
+    Outcome Run(Session& session) const override {
+        session.App().PressBack();
+        session.App().StepFrame();
+        return Outcome::Pass();
+    }
+};
+
+Parsed<Command> ParseTap(Words words, const Language&) {
+    std::string why;
+    auto path = arguments::Single(words, "an object path", why);
+    if (!path) {
+        return ParseError{why};
+    }
+    return std::make_unique<Tap>(std::move(*path));
+}
+
+Parsed<Command> ParseDrag(Words words, const Language&) {
+    if (words.size() != 3 && words.size() != 4) {
+        return ParseError{arguments::Expected("PATH DX DY [SECONDS]", words)};
+    }
+    const auto dx = arguments::Number(words[1]);
+    const auto dy = arguments::Number(words[2]);
+    if (!dx || !dy) {
+        return ParseError{"expected numbers of pixels for DX and DY, got " +
+                          arguments::Quoted(words[1] + " " + words[2])};
+    }
+    std::string why;
+    const auto seconds =
+        words.size() == 4 ? arguments::Seconds(words[3], why) : kDefaultDragSeconds;
+    if (!seconds) {
+        return ParseError{why};
+    }
+    const engine::Vec2 offset{static_cast<float>(*dx), static_cast<float>(*dy)};
+    return std::make_unique<Drag>(words[0], offset, *seconds);
+}
+
+}  // namespace
+
+void AddPointerCommands(Table<Command>& commands) {
+    commands.Add("tap", ParseTap);
+    commands.Add("drag", ParseDrag);
+    commands.Add("back", arguments::ParseWithoutArguments<Back>);
+}
+
+}  // namespace tovik::automation

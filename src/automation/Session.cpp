@@ -1,0 +1,34 @@
+#include "src/automation/Session.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tovik::automation {
+namespace {
+
+template <class Entry>
+std::span<const Entry> From(const std::vector<Entry>& entries, std::size_t mark) {
+    return std::span(entries).subspan(std::min(mark, entries.size()));
+}
+
+}  // namespace
+
+void Session::Mark() {
+    marked_ = true;
+    soundMark_ = app_.Sounds().size();
+    eventMark_ = app_.Events().size();
+}
+
+std::span<const PlayedSound> Session::SoundsSinceMark() const {
+    return From(app_.Sounds(), soundMark_);
+}
+
+std::span<const SentEvent> Session::EventsSinceMark() const {
+    return From(app_.Events(), eventMark_);
+}
+
+std::string_view Session::Since() const {
+    return marked_ ? "since the mark" : "since the start";
+}
+
+}  // namespace tovik::automation

@@ -1,0 +1,91 @@
+#include "src/automation/Script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tovik::automation {
+namespace {
+
+TEST(ParseTest, ASyntaxErrorNamesTheLineNumberAndTheLineAndSaysWhy) {
+    const struct {
+        const char* line;
+        const char* why;
+    } cases[] = {
+        {"jump 3",
+         "unknown command 'jump' (known: back, drag, dump, expect, mark, tap, wait, wait-real, "
+         "wait-until)"},
+        {"wait x", "expected a number of seconds, got 'x'"},
+        {"wait 3s", "expected a number of seconds, got '3s'"},
+        {"wait -1", "expected a number of seconds, got '-1'"},
+        {"wait inf", "expected a number of seconds, got 'inf'"},
+        {"wait", "expected a number of seconds, got nothing"},
+        {"wait-real 1 2", "expected a number of seconds, got '1 2'"},
+        {"tap", "expected an object path, got nothing"},
+        {"tap Main/Play Main/Quit", "expected an object path, got 'Main/Play Main/Quit'"},
+        {"drag Slider 10", "expected PATH DX DY [SECONDS], got 'Slider 10'"},
+        {"drag Slider 10 up", "expected numbers of pixels for DX and DY, got '10 up'"},
+        {"drag Slider 10 0 soon", "expected a number of seconds, got 'soon'"},
+        {"back now", "expected no arguments, got 'now'"},
+        {"mark here", "expected no arguments, got 'here'"},
+        {"expect", "expected a condition"},
+        {"expect colour red",
+         "unknown condition 'colour' (known: active, event, inactive, menu, no-event, no-sound, "
+         "scene, sound, stack)"},
+        {"wait-until within 3", "expected a condition"},
+        {"wait-until menu Main within soon", "expected a number of seconds, got 'soon'"},
+        {"wait-until menu Main Pause", "expected a menu name or 'none', got 'Main Pause'"},
+        {"expect scene", "expected a scene name, got nothing"},
+        {"expect stack Main,,Pause", "a menu name is missing in 'Main,,Pause'"},
+        {"expect stack Main,", "a menu name is missing in 'Main,'"},
+        {"expect inactive", "expected an object path, got nothing"},
+        {"expect sound", "expected a sound name [count N], got nothing"},
+        {"expect sound Click count two", "expected a count (a whole number, 0 or more), got 'two'"},
+        {"expect sound Click count -1", "expected a count (a whole number, 0 or more), got '-1'"},
+        {"expect no-sound Click count 1", "expected a sound name, got 'Click count 1'"},
+        {"expect event", "expected an event name, got nothing"},
+        {"expect event Scored level", "expected KEY=VALUE, got 'level'"},
+        {"expect event Scored =3", "expected KEY=VALUE, got '=3'"},
+        {"expect no-event Scored count 0", "expected KEY=VALUE, got 'count'"},
+    };
+    for (const auto& c : cases) {
+        const ParseResult parsed = Parse("tap Main/Play\n\n" + std::string(c.line) + "  # why\n");
+        ASSERT_EQ(parsed.errors.size(), 1u) << c.line;
+        EXPECT_EQ(parsed.errors[0].Message(), "line 3: " + std::string(c.line) + ": " + c.why);
+    }
+}
+
+TEST(ParseTest, CommentsBlankLinesTabsAndWindowsLineEndsAreNotCommands) {
+    const ParseResult parsed = Parse(
+        "# a comment\r\n"
+        "\r\n"
+        "   \t  \n"
+        "tap\tMain/Play   # the big button\r\n"
+        "  wait-until  menu\tSettings  within 2  \n"
+        "back#no space needed");
+    ASSERT_TRUE(parsed.Ok()) << parsed.errors[0].Message();
+    ASSERT_EQ(parsed.script.lines.size(), 3u);
+    const struct {
+        int number;
+        const char* text;
+    } expected[] = {
+        {4, "tap\tMain/Play"}, {5, "wait-until  menu\tSettings  within 2"}, {6, "back"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(parsed.script.lines[i].number, expected[i].number);
+        EXPECT_EQ(parsed.script.lines[i].text, expected[i].text);
+    }
+    EXPECT_TRUE(Parse("").Ok());
+    EXPECT_TRUE(Parse("").script.lines.empty());
+}
+
+TEST(ParseTest, EveryBadLineIsReportedAndNoneBecomesACommand) {
+    const ParseResult parsed = Parse("wait x\ntap Main/Play\nfly\nwait 1\n");
+    ASSERT_EQ(parsed.errors.size(), 2u);
+    EXPECT_EQ(parsed.errors[0].line, 1);
+    EXPECT_EQ(parsed.errors[1].line, 3);
+    EXPECT_EQ(parsed.script.lines.size(), 2u);
+    EXPECT_FALSE(parsed.Ok());
+}
+
+}  // namespace
+}  // namespace tovik::automation

@@ -1,0 +1,24 @@
+#include "src/scenes/LoadingScene.h"
+
+#include "engine/ui/Canvas.h"
+#include "src/scenes/MenuPages.h"
+#include "src/scenes/Palette.h"
+
+namespace tovik {
+namespace {
+
+// Above the scene being left, below the overlay that fades over both.
+constexpr int kLoadingSortOrder = 50;
+
+}  // namespace
+
+void BuildLoadingScene(engine::Scene& scene) {
+    engine::GameObject& root = scene.CreateObject("Loading");
+    auto& canvas = root.AddComponent<engine::ui::Canvas>();
+    canvas.SetReferenceResolution(kMenuCanvas);
+    canvas.SetSortOrder(kLoadingSortOrder);
+    ui::Fill(ui::Stretch(root, "Backdrop").GetGameObject(), palette::kSky,
+             engine::ui::ImageShape::Rectangle);
+}
+
+}  // namespace tovik

@@ -1,0 +1,133 @@
+#include "src/scenes/MainScene.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventRouter.h"
+#include "engine/ui/Image.h"
+#include "src/audio/SoundManager.h"
+#include "src/core/AnalyticsManager.h"
+#include "src/core/root/LoadBundles.h"
+#include "src/core/root/LoadingManager.h"
+#include "src/core/root/MainManager.h"
+#include "src/menus/AnimatedOpacityGroup.h"
+#include "src/menus/MainMenu.h"
+#include "src/menus/MenuManager.h"
+#include "src/menus/OpenMenuButton.h"
+#include "src/profiles/SaveGameManager.h"
+#include "src/scenes/MenuPages.h"
+#include "src/scenes/Palette.h"
+#include "src/ui/LocalizedText.h"
+
+namespace tovik {
+namespace {
+
+using engine::text::HorizontalAlignment;
+
+// Over every scene, the loading scene included.
+constexpr int kOverlaySortOrder = 100;
+constexpr float kPictureSize = 320;
+
+void LoadingOverlay(engine::GameObject& appRoot, LoadingManager& loading, const SceneKit& kit) {
+    engine::GameObject& overlay = appRoot.CreateChild("LoadingOverlay");
+    auto& canvas = overlay.AddComponent<engine::ui::Canvas>();
+    canvas.SetReferenceResolution(kMenuCanvas);
+    canvas.SetMatchWidthOrHeight(0.5f);
+    canvas.SetSortOrder(kOverlaySortOrder);
+    auto& group = overlay.AddComponent<AnimatedOpacityGroup>();
+    group.SetOpacity(0);
+    group.SetBlocksInput(false);
+    // Scenes change while a pause menu may have stopped the game clock.
+    loading._loadingAnimator = &overlay.AddComponent<engine::anim::Animator>(
+        kit.overlayController, engine::anim::AnimatorClock::Unscaled);
+    loading._overlayGroup = &group;
+
+    engine::GameObject& curtain = ui::Stretch(overlay, "Curtain").GetGameObject();
+    ui::Fill(curtain, palette::kSky, engine::ui::ImageShape::Rectangle);
+    auto& centre = curtain.CreateChild("Centre").AddComponent<engine::ui::RectTransform>();
+    centre.SetSizeDelta({kMenuCanvas.x, kPictureSize * 2});
+    auto& picture =
+        ui::Box(centre.GetGameObject(), "Picture",
+                {(kMenuCanvas.x - kPictureSize) / 2, kPictureSize, kPictureSize, kPictureSize})
+            .GetGameObject()
+            .AddComponent<engine::ui::Image>();
+    picture.SetTexture(kit.ui.Pictures().Picture("🎈"));
+    ui::LocalizedLabel(centre.GetGameObject(), {0, 0, kMenuCanvas.x, kPictureSize * 0.6f},
+                       "MENU_LOADING", kit.ui.Title(), palette::kInk, HorizontalAlignment::Centre);
+}
+
+// The objects that live for the whole run; on a later load of this scene, the copies go.
+void AppRoot(engine::Scene& scene, const SceneKit& kit) {
+    engine::GameObject& root = scene.CreateObject("App");
+    root.AddComponent<SaveGameManager>();
+    root.AddComponent<MainManager>();
+    root.AddComponent<AnalyticsManager>();
+    root.AddComponent<LoadBundles>();
+    // One router serves every canvas of every loaded scene.
+    root.AddComponent<engine::ui::EventRouter>();
+    LoadingOverlay(root, root.AddComponent<LoadingManager>(), kit);
+}
+
+void OpenMenuOn(engine::ui::Button& button, MenuType menu) {
+    auto& opener = button.GetGameObject().AddComponent<OpenMenuButton>();
+    opener._button = &button;
+    opener._menu = menu;
+}
+
+// For now the home screen greets the child and leads to the information pages; the games'
+// tiles take its middle.
+void HomePage(engine::GameObject& menusRoot, MenuManager& menus, const SceneKit& kit) {
+    MainMenu& home = AddMenuPanel<MainMenu>(menusRoot, menus, kit, MenuType::Main);
+    engine::GameObject& panel = home.GetGameObject();
+    ui::LocalizedLabel(panel, {0, kMenuCanvas.y - 360, kMenuCanvas.x, 160}, "MENU_MAIN_TITLE",
+                       kit.ui.Title(), palette::kAccent, HorizontalAlignment::Centre);
+    ui::LocalizedLabel(panel, {0, kMenuCanvas.y - 520, kMenuCanvas.x, 100}, "MENU_GAMES_SOON",
+                       kit.ui.Body(), palette::kInk, HorizontalAlignment::Centre);
+    struct Link {
+        const char* name;
+        const char* labelKey;
+        MenuType menu;
+    };
+    constexpr Link kLinks[] = {
+        {"ProfileInfoButton", "MENU_PROFILE_INFO_TITLE", MenuType::ProfileInfo},
+        {"LearnMoreButton", "MENU_LEARN_MORE_TITLE", MenuType::LearnMore},
+        {"ResearchButton", "MENU_RESEARCH_TITLE", MenuType::Research},
+        {"AboutButton", "MENU_ABOUT_TITLE", MenuType::About},
+    };
+    constexpr float kWidth = 760;
+    constexpr float kHeight = 140;
+    constexpr float kGap = 40;
+    float y = 200;
+    for (const Link& link : kLinks) {
+        OpenMenuOn(MenuButton(panel, link.name, {(kMenuCanvas.x - kWidth) / 2, y, kWidth, kHeight},
+                              link.labelKey, palette::kButton, kit),
+                   link.menu);
+        y += kHeight + kGap;
+    }
+}
+
+void Menus(engine::Scene& scene, const SceneKit& kit) {
+    engine::GameObject& root = scene.CreateObject("Menus");
+    auto& canvas = root.AddComponent<engine::ui::Canvas>();
+    canvas.SetReferenceResolution(kMenuCanvas);
+    canvas.SetMatchWidthOrHeight(0.5f);
+    auto& menus = root.AddComponent<MenuManager>();
+    StaticPage(root, menus, kit, MenuType::ProfileInfo, "MENU_PROFILE_INFO_TITLE",
+               "MENU_PROFILE_INFO_TEXT");
+    StaticPage(root, menus, kit, MenuType::ProfileCreation, "MENU_PROFILE_CREATION_TITLE",
+               "MENU_PROFILE_CREATION_SOON");
+    HomePage(root, menus, kit);
+    StaticPage(root, menus, kit, MenuType::LearnMore, "MENU_LEARN_MORE_TITLE",
+               "MENU_LEARN_MORE_TEXT");
+    StaticPage(root, menus, kit, MenuType::Research, "MENU_RESEARCH_TITLE", "MENU_RESEARCH_TEXT");
+    StaticPage(root, menus, kit, MenuType::About, "MENU_ABOUT_TITLE", "MENU_ABOUT_TEXT");
+}
+
+}  // namespace
+
+void BuildMainScene(engine::Scene& scene, const SceneKit& kit) {
+    AppRoot(scene, kit);
+    scene.CreateObject("SoundManager").AddComponent<SoundManager>();
+    Menus(scene, kit);
+}
+
+}  // namespace tovik

@@ -1,0 +1,97 @@
+#include "src/shell/App.h"
+
+#include <utility>
+
+#include "engine/anim/ControllerLoader.h"
+#include "engine/assets/DataFolder.h"
+#include "engine/audio/HeadlessAudioOutput.h"
+#include "engine/audio/HeadlessMicrophone.h"
+#include "src/content/ContentKinds.h"
+#include "src/core/root/GameConstants.h"
+#include "src/scenes/AppScenes.h"
+
+namespace tovik {
+namespace {
+
+constexpr const char* kAnalyticsLogName = "analytics.jsonl";
+
+std::unique_ptr<engine::audio::AudioSystem> HeadlessAudio(engine::Engine& engine) {
+    return std::make_unique<engine::audio::AudioSystem>(
+        engine,
+        [](engine::audio::Mixer& mixer) {
+            return std::make_unique<engine::audio::HeadlessAudioOutput>(mixer);
+        },
+        std::make_unique<engine::audio::HeadlessMicrophone>());
+}
+
+std::shared_ptr<const engine::anim::ControllerDefinition> LoadController(
+    const std::filesystem::path& file, std::ostream& errors) {
+    engine::anim::LoadResult loaded = engine::anim::LoadControllerFile(file);
+    if (!loaded.definition) {
+        errors << file.string() << ": " << loaded.error << '\n';
+    }
+    return loaded.definition;
+}
+
+}  // namespace
+
+std::unique_ptr<App> App::Create(Settings settings, engine::render::Renderer& renderer,
+                                 std::ostream& errors) {
+    std::unique_ptr<App> app(new App());
+    const AppPaths& paths = settings.paths;
+
+    std::string error;
+    app->localization_ =
+        engine::services::Localization::Load(paths.content / "localization", error);
+    if (!app->localization_) {
+        errors << error << '\n';
+        return nullptr;
+    }
+
+    engine::assets::SetPersistentDataFolder(paths.data);
+    app->analytics_ = std::make_unique<engine::services::AnalyticsService>(
+        paths.data / kAnalyticsLogName, std::move(settings.analyticsReadiness));
+
+    std::vector<std::filesystem::path> contentRoots{paths.content / "assets", paths.builtContent};
+    contentRoots.insert(contentRoots.end(), paths.moreContent.begin(), paths.moreContent.end());
+    app->assets_ = std::make_unique<engine::assets::AssetDatabase>(contentRoots, ContentKinds());
+    engine::assets::AssetDatabase::SetCurrent(app->assets_.get());
+
+    app->ui_ = ui::UiKit::Open(renderer);
+    auto menuController = LoadController(paths.content / "anim" / "menu.json", errors);
+    auto overlayController =
+        LoadController(paths.content / "anim" / "loading_overlay.json", errors);
+    if (!app->ui_ || !menuController || !overlayController) {
+        return nullptr;
+    }
+    app->kit_ = std::make_unique<SceneKit>(
+        SceneKit{*app->ui_, std::move(menuController), std::move(overlayController)});
+
+    app->engine_ = std::make_unique<engine::Engine>();
+    app->input_ = std::make_unique<engine::input::InputSystem>(*app->engine_);
+    app->audio_ =
+        settings.makeAudio ? settings.makeAudio(*app->engine_) : HeadlessAudio(*app->engine_);
+
+    engine::SceneManager& scenes = app->engine_->Scenes();
+    RegisterAppScenes(scenes, *app->kit_);
+    if (settings.registerMoreScenes) {
+        settings.registerMoreScenes(scenes, *app->kit_);
+    }
+    return app;
+}
+
+App::~App() {
+    // Components end while every service they may call on still exists.
+    if (engine_) {
+        engine_->Scenes().UnloadEverything();
+    }
+    if (engine::assets::AssetDatabase::Current() == assets_.get()) {
+        engine::assets::AssetDatabase::SetCurrent(nullptr);
+    }
+}
+
+void App::Launch() {
+    engine_->Scenes().LoadAsync(GameConstants::MAIN_SCENE, engine::LoadMode::Single);
+}
+
+}  // namespace tovik

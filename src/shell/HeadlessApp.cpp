@@ -1,0 +1,48 @@
+#include "src/shell/HeadlessApp.h"
+
+#include <cmath>
+
+#include "engine/ui/WorldRenderer.h"
+#include "src/scenes/Palette.h"
+
+namespace tovik {
+
+std::unique_ptr<HeadlessApp> HeadlessApp::Create(App::Settings settings, std::ostream& errors) {
+    std::unique_ptr<HeadlessApp> headless(new HeadlessApp());
+    headless->app_ = App::Create(std::move(settings), headless->renderer_, errors);
+    if (!headless->app_) {
+        return nullptr;
+    }
+    HeadlessApp* self = headless.get();
+    self->app_->Screen().OnOrientationChanged.Subscribe(
+        [self](engine::services::ScreenOrientation orientation) {
+            self->renderer_.SetOutputSize(engine::services::SizeFor(orientation, kPortraitScreen));
+        });
+    return headless;
+}
+
+void HeadlessApp::StepFrame() {
+    app_->Engine().Step(kFrameTime);
+    renderer_.BeginFrame(palette::kSky);
+    engine::ui::DrawScenes(renderer_, app_->Engine().Scenes());
+    renderer_.EndFrame();
+}
+
+void HeadlessApp::StepFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        StepFrame();
+    }
+}
+
+bool HeadlessApp::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
+    const int maxFrames = static_cast<int>(std::ceil(maxSeconds / kFrameTime));
+    for (int i = 0; i < maxFrames; ++i) {
+        StepFrame();
+        if (condition()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace tovik

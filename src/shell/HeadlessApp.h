@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include "engine/render/RecordingRenderer.h"
+#include "src/shell/App.h"
+
+namespace tovik {
+
+// The app without a window: fixed 60 Hz frames, each one stepped and drawn into memory so that
+// layout and hit testing work exactly as on a screen. The automation driver and the scenario
+// tests run on it.
+class HeadlessApp {
+public:
+    static constexpr float kFrameTime = 1.0f / 60.0f;
+    // A phone held upright; landscape scenes swap the two.
+    static constexpr engine::Vec2 kPortraitScreen{1080, 1920};
+
+    static std::unique_ptr<HeadlessApp> Create(App::Settings settings, std::ostream& errors);
+
+    App& GetApp() { return *app_; }
+    const App& GetApp() const { return *app_; }
+    engine::Vec2 ScreenSize() const { return renderer_.OutputSize(); }
+
+    void StepFrame();
+    void StepFrames(int count);
+    // Frames until `condition` holds after one; false when `maxSeconds` of frames went by first.
+    bool RunUntil(const std::function<bool()>& condition, double maxSeconds);
+
+private:
+    HeadlessApp() = default;
+
+    // The app's textures live in the renderer, so it goes last.
+    engine::render::RecordingRenderer renderer_{kPortraitScreen};
+    std::unique_ptr<App> app_;
+};
+
+}  // namespace tovik

@@ -1,0 +1,59 @@
+#include "src/shell/tests/ScenarioFixture.h"
+
+#include "src/profiles/SaveGameManager.h"
+#include "src/shell/tests/PracticeGame.h"
+
+namespace tovik::testing {
+
+ScenarioTest::ScenarioTest() {
+    WritePracticeGameContent(content_.Root());
+}
+
+ScenarioTest::~ScenarioTest() {
+    Quit();
+}
+
+void ScenarioTest::Launch() {
+    App::Settings settings;
+    settings.paths = {
+        TOVIK_SOURCE_DIR "/content", TOVIK_BUILT_CONTENT_DIR, data_.Root(), {content_.Root()}};
+    settings.registerMoreScenes = [](engine::SceneManager& scenes, const SceneKit&) {
+        RegisterPracticeScene(scenes);
+    };
+    std::ostringstream errors;
+    app_ = HeadlessApp::Create(std::move(settings), errors);
+    ASSERT_NE(app_, nullptr) << errors.str();
+    target_ = std::make_unique<AppTarget>(*app_);
+    app_->GetApp().Launch();
+}
+
+void ScenarioTest::Quit() {
+    target_.reset();
+    app_.reset();
+}
+
+void ScenarioTest::SaveProfiles(const std::vector<std::shared_ptr<PlayerData>>& profiles) {
+    Launch();
+    Script("wait-until menu ProfileInfo");
+    SaveGameManager* saves = SaveGameManager::Instance();
+    ASSERT_NE(saves, nullptr);
+    saves->UsersData().AddPlayers(profiles);
+    saves->SaveData();
+    Quit();
+}
+
+void ScenarioTest::Script(std::string_view text) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const automation::RunResult result = automation::RunText(text, *target_, out, err);
+    EXPECT_TRUE(result.passed) << out.str() << err.str();
+}
+
+std::shared_ptr<PlayerData> ChildProfile(std::string name, std::string uniqueId) {
+    auto profile = std::make_shared<PlayerData>();
+    profile->SetName(std::move(name));
+    profile->SetUniqueId(std::move(uniqueId));
+    return profile;
+}
+
+}  // namespace tovik::testing

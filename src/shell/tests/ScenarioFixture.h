@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string_view>
+
+#include "engine/core/tests/TempFolder.h"
+#include "src/automation/Runner.h"
+#include "src/profiles/PlayerData.h"
+#include "src/shell/AppTarget.h"
+#include "src/shell/HeadlessApp.h"
+
+namespace tovik::testing {
+
+// The whole app, headless, on a fresh data folder, with the practice game's scene and content
+// added; scripts drive it through the automation driver.
+class ScenarioTest : public ::testing::Test {
+protected:
+    ScenarioTest();
+    ~ScenarioTest() override;
+
+    // Starts the app (again, after Quit) on the same data folder.
+    void Launch();
+    void Quit();
+    // Saves these profiles through a first run of the app, which then quits: the next Launch
+    // finds them on the device.
+    void SaveProfiles(const std::vector<std::shared_ptr<PlayerData>>& profiles);
+
+    // Runs a script; a failure shows the driver's report in the test's output.
+    void Script(std::string_view text);
+
+    HeadlessApp& App() { return *app_; }
+    AppTarget& Target() { return *target_; }
+
+    engine::testing::TempFolder data_;
+    engine::testing::TempFolder content_;
+    std::unique_ptr<HeadlessApp> app_;
+    std::unique_ptr<AppTarget> target_;
+};
+
+// A child's profile with a valid id, ready to be saved.
+std::shared_ptr<PlayerData> ChildProfile(std::string name, std::string uniqueId);
+
+}  // namespace tovik::testing

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+#include "engine/render/Rect.h"
+#include "engine/text/Layout.h"
+#include "src/ui/Widgets.h"
+
+namespace tovik::ui {
+
+// Shows the text of a term key on the Text beside it, in the current language, and follows
+// every change of language. Texts are plain: a translation is never read as mark-up.
+class LocalizedText : public engine::Component {
+public:
+    void SetKey(std::string key);
+    const std::string& Key() const { return key_; }
+
+protected:
+    void Awake() override;
+
+private:
+    void Apply();
+
+    std::string key_;
+};
+
+// A Label showing the text of `key`.
+engine::ui::Text& LocalizedLabel(
+    engine::GameObject& parent, engine::render::Rect rect, std::string key, const TextStyle& style,
+    engine::Colour colour,
+    engine::text::HorizontalAlignment alignment = engine::text::HorizontalAlignment::Left);
+
+}  // namespace tovik::ui
