@@ -83,7 +83,13 @@ std::string Expected(std::string_view what, Words got) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    // Built piece by piece: GCC 12's optimiser warns falsely about "'" + string + "'".
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    quoted += text;
+    quoted += '\'';
+    return quoted;
 }
 
 std::string SecondsText(double seconds) {

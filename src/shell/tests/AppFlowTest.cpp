@@ -7,6 +7,7 @@
 #include "src/core/root/LoadingManager.h"
 #include "src/core/root/MainManager.h"
 #include "src/profiles/Gender.h"
+#include "src/profiles/SaveGameManager.h"
 #include "src/shell/tests/PracticeGame.h"
 #include "src/shell/tests/ScenarioFixture.h"
 
@@ -62,6 +63,24 @@ TEST_F(ScenarioTest, ALaunchWithProfilesShowsTheMainMenuWithTheChildsSettings) {
     ASSERT_NE(SoundManager::Instance(), nullptr);
     EXPECT_EQ(SoundManager::Instance()->MusicVolume(), 0);
     EXPECT_EQ(SoundManager::Instance()->SFXVolume(), 1);
+}
+
+TEST_F(ScenarioTest, ASaveReappliesTheLanguageAndVolumesWithoutCuttingThePromptThatPlays) {
+    SaveProfiles({ChildProfile("Ana", kAnaId)});
+    Launch();
+    Script("wait-until menu Main within 3");
+    SoundManager* sounds = SoundManager::Instance();
+    ASSERT_NE(sounds, nullptr);
+    sounds->PlaySound(SoundName::VO_BALLOONS_START);
+    ASSERT_TRUE(sounds->VOSource().IsPlaying());
+
+    const auto ana = SaveGameManager::Instance()->CurrentPlayer();
+    ana->SetLanguage(static_cast<int>(SystemLanguage::Spanish));
+    ana->SetAudioOn(false);
+    SaveGameManager::Instance()->SaveData();
+    EXPECT_EQ(App().GetApp().Localization().CurrentLanguage(), "Spanish");
+    EXPECT_EQ(sounds->SFXVolume(), 0);
+    EXPECT_TRUE(sounds->VOSource().IsPlaying()) << "a save is no reason to stop talking";
 }
 
 TEST_F(ScenarioTest, ASceneChangeGoesThroughLoadingAndTheMainSceneStartsAfreshOnReturn) {
