@@ -26,6 +26,7 @@ class EventRouter : public Component {
 public:
     // Null for none; the targets must outlive the router or be unset first.
     void SetWorldTargets(WorldPointerTargets* targets) { worldTargets_ = targets; }
+    WorldPointerTargets* WorldTargets() const { return worldTargets_; }
 
     // Routes the given gestures; Update routes the input system's gestures of the frame.
     void Route(const std::vector<input::PointerGesture>& gestures);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "src/core/root/GameConstants.h"
+#include "src/scenes/BalloonsScene.h"
 #include "src/scenes/LoadingScene.h"
 #include "src/scenes/MainScene.h"
 
@@ -13,6 +14,8 @@ void RegisterAppScenes(engine::SceneManager& scenes, const SceneKit& kit) {
                     [&kit](engine::Scene& scene) { BuildMainScene(scene, kit); });
     scenes.Register(std::string(GameConstants::LOADING_SCENE),
                     [](engine::Scene& scene) { BuildLoadingScene(scene); });
+    scenes.Register(kBalloonsSceneName,
+                    [&kit](engine::Scene& scene) { BuildBalloonsScene(scene, kit); });
 }
 
 }  // namespace tovik

@@ -14,6 +14,7 @@
 #include "src/menus/MenuManager.h"
 #include "src/menus/OpenMenuButton.h"
 #include "src/profiles/SaveGameManager.h"
+#include "src/scenes/ControllerNames.h"
 #include "src/scenes/MenuPages.h"
 #include "src/scenes/Palette.h"
 #include "src/ui/LocalizedText.h"
@@ -38,7 +39,7 @@ void LoadingOverlay(engine::GameObject& appRoot, LoadingManager& loading, const 
     group.SetBlocksInput(false);
     // Scenes change while a pause menu may have stopped the game clock.
     loading._loadingAnimator = &overlay.AddComponent<engine::anim::Animator>(
-        kit.overlayController, engine::anim::AnimatorClock::Unscaled);
+        kit.controllers.Get(kLoadingOverlayController), engine::anim::AnimatorClock::Unscaled);
     loading._overlayGroup = &group;
 
     engine::GameObject& curtain = ui::Stretch(overlay, "Curtain").GetGameObject();

@@ -8,6 +8,7 @@
 #include "src/core/EnumText.h"
 #include "src/menus/BaseMenu.h"
 #include "src/menus/MenuManager.h"
+#include "src/scenes/ControllerNames.h"
 #include "src/scenes/Palette.h"
 #include "src/ui/LocalizedText.h"
 
@@ -34,7 +35,8 @@ engine::GameObject& MenuPanelObject(engine::GameObject& menusRoot, MenuType type
 
 void ConfigureMenu(BaseMenu& menu, MenuManager& menus, const SceneKit& kit, MenuType type) {
     menu._menuType = type;
-    menu._animator = &menu.GetGameObject().AddComponent<engine::anim::Animator>(kit.menuController);
+    menu._animator = &menu.GetGameObject().AddComponent<engine::anim::Animator>(
+        kit.controllers.Get(kMenuController));
     menus._menus.push_back(&menu);
 }
 

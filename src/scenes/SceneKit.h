@@ -1,18 +1,15 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/anim/ControllerDefinition.h"
+#include "engine/anim/ControllerLibrary.h"
 #include "src/ui/UiKit.h"
 
 namespace tovik {
 
-// What the scene builders lay their objects out with: the fonts and pictures, and the shared
-// animation controllers.
+// What the scene builders lay their objects out with: the fonts and pictures, and the
+// animation controllers by name.
 struct SceneKit {
     ui::UiKit& ui;
-    std::shared_ptr<const engine::anim::ControllerDefinition> menuController;
-    std::shared_ptr<const engine::anim::ControllerDefinition> overlayController;
+    engine::anim::ControllerLibrary& controllers;
 };
 
 }  // namespace tovik

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "engine/anim/ControllerLoader.h"
 #include "engine/assets/DataFolder.h"
 #include "engine/audio/HeadlessAudioOutput.h"
 #include "engine/audio/HeadlessMicrophone.h"
 #include "src/content/ContentKinds.h"
 #include "src/core/root/GameConstants.h"
 #include "src/scenes/AppScenes.h"
+#include "src/scenes/ControllerNames.h"
 
 namespace tovik {
 namespace {
@@ -22,15 +22,6 @@ std::unique_ptr<engine::audio::AudioSystem> HeadlessAudio(engine::Engine& engine
             return std::make_unique<engine::audio::HeadlessAudioOutput>(mixer);
         },
         std::make_unique<engine::audio::HeadlessMicrophone>());
-}
-
-std::shared_ptr<const engine::anim::ControllerDefinition> LoadController(
-    const std::filesystem::path& file, std::ostream& errors) {
-    engine::anim::LoadResult loaded = engine::anim::LoadControllerFile(file);
-    if (!loaded.definition) {
-        errors << file.string() << ": " << loaded.error << '\n';
-    }
-    return loaded.definition;
 }
 
 }  // namespace
@@ -58,17 +49,22 @@ std::unique_ptr<App> App::Create(Settings settings, engine::render::Renderer& re
     engine::assets::AssetDatabase::SetCurrent(app->assets_.get());
 
     app->ui_ = ui::UiKit::Open(renderer);
-    auto menuController = LoadController(paths.content / "anim" / "menu.json", errors);
-    auto overlayController =
-        LoadController(paths.content / "anim" / "loading_overlay.json", errors);
-    if (!app->ui_ || !menuController || !overlayController) {
+    if (!app->ui_) {
         return nullptr;
     }
-    app->kit_ = std::make_unique<SceneKit>(
-        SceneKit{*app->ui_, std::move(menuController), std::move(overlayController)});
+    app->controllers_ = std::make_unique<engine::anim::ControllerLibrary>(paths.content / "anim");
+    // The ones every run needs are read now, so a broken one stops the app at once.
+    for (const char* name : {kMenuController, kLoadingOverlayController}) {
+        if (!app->controllers_->Get(name, error)) {
+            errors << error << '\n';
+            return nullptr;
+        }
+    }
+    app->kit_ = std::make_unique<SceneKit>(SceneKit{*app->ui_, *app->controllers_});
 
     app->engine_ = std::make_unique<engine::Engine>();
     app->input_ = std::make_unique<engine::input::InputSystem>(*app->engine_);
+    app->physics_ = std::make_unique<engine::physics::PhysicsWorld>(*app->engine_);
     app->audio_ =
         settings.makeAudio ? settings.makeAudio(*app->engine_) : HeadlessAudio(*app->engine_);
 

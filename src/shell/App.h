@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/Localization.h"
@@ -75,9 +76,11 @@ private:
     engine::services::Screen screen_;
     std::unique_ptr<engine::assets::AssetDatabase> assets_;
     std::unique_ptr<ui::UiKit> ui_;
+    std::unique_ptr<engine::anim::ControllerLibrary> controllers_;
     std::unique_ptr<SceneKit> kit_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::input::InputSystem> input_;
+    std::unique_ptr<engine::physics::PhysicsWorld> physics_;
     std::unique_ptr<engine::audio::AudioSystem> audio_;
 };
 

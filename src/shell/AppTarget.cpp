@@ -8,6 +8,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/OrthographicCamera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/audio/SoundManager.h"
@@ -107,13 +108,18 @@ std::optional<engine::Vec2> AppTarget::ScreenPointOf(std::string_view path, std:
         why = std::string(path) + " is not active";
         return std::nullopt;
     }
-    const auto* rect = object->GetComponent<engine::ui::RectTransform>();
-    if (rect == nullptr || rect->GetCanvas() == nullptr) {
-        why = std::string(path) + " has no place on the screen";
-        return std::nullopt;
+    if (const auto* rect = object->GetComponent<engine::ui::RectTransform>();
+        rect != nullptr && rect->GetCanvas() != nullptr) {
+        const engine::render::Quad corners = rect->ScreenCorners();
+        return (corners.bottomLeft + corners.topRight) * 0.5f;
     }
-    const engine::render::Quad corners = rect->ScreenCorners();
-    return (corners.bottomLeft + corners.topRight) * 0.5f;
+    // Not on a canvas: a thing in the world, where the camera shows it.
+    if (const auto* camera = engine::ui::OrthographicCamera::Main()) {
+        const engine::Vec3 position = object->GetTransform().Position();
+        return camera->WorldToScreen({position.x, position.y});
+    }
+    why = std::string(path) + " has no place on the screen";
+    return std::nullopt;
 }
 
 bool AppTarget::IsActive(std::string_view path) const {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine::anim {
+class Animator;
+}
+namespace engine::ui {
+class Text;
+}
+
+namespace tovik {
+
+// The panel that shows the letter to find. Its own animation decides the moment a new letter
+// appears, by raising the animation event "ShowNextLetter".
+class NextLetter : public engine::Component {
+public:
+    engine::ui::Text* _label = nullptr;
+    engine::anim::Animator* _animator = nullptr;
+
+    void HandleStart();
+    void HandleNextLetter(const std::string& letter);
+    void HandleFinish();
+    void HandleTimeout();
+    void ShowNextLetter();
+
+protected:
+    // Listens from Start, once every object of the scene is awake and the game's controller
+    // is registered.
+    void Start() override;
+
+private:
+    std::string _letter;
+};
+
+}  // namespace tovik

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Scene.h"
+#include "src/scenes/SceneKit.h"
+
+namespace tovik {
+
+inline constexpr const char* kBalloonsSceneName = "balloons";
+
+// A sky with a monkey hanging under a bunch of letter balloons, and the panel with the letter
+// to find.
+void BuildBalloonsScene(engine::Scene& scene, const SceneKit& kit);
+
+}  // namespace tovik

@@ -1,0 +1,12 @@
+#pragma once
+
+// The animation controllers of content/anim that the scenes use, by name.
+namespace tovik {
+
+inline constexpr const char* kMenuController = "menu";
+inline constexpr const char* kLoadingOverlayController = "loading_overlay";
+inline constexpr const char* kBalloonController = "balloon";
+inline constexpr const char* kMonkeyController = "monkey";
+inline constexpr const char* kNextLetterController = "next_letter";
+
+}  // namespace tovik

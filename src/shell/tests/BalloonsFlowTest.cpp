@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "src/content/LevelData.h"
+#include "src/core/root/LoadingManager.h"
+#include "src/games/balloons/Balloon.h"
+#include "src/games/balloons/GameManagerBalloons.h"
+#include "src/profiles/PlayerJson.h"
+#include "src/profiles/SaveGameManager.h"
+#include "src/shell/tests/ScenarioFixture.h"
+
+namespace tovik::testing {
+namespace {
+
+constexpr const char* kAnaId = "0f8fad5b-d9cb-469f-a165-70867728950e";
+
+// A child whose letter-shape score picks the level with that many balloons in the content.
+std::shared_ptr<PlayerData> ChildWithScore(int score) {
+    auto child = ChildProfile("Ana", kAnaId);
+    const std::string json = std::string(R"({"_uniqueId":")") + kAnaId +
+                             R"(","_name":"Ana","_reports":[{"Score":)" + std::to_string(score) +
+                             R"(,"MaxScore":100,"Skill":2}]})";
+    EXPECT_EQ(ApplyJsonText(json, *child), "");
+    return child;
+}
+
+class BalloonsFlowTest : public ScenarioTest {
+protected:
+    void OpenBalloons(int score = 0) {
+        SaveProfiles({ChildWithScore(score)});
+        Launch();
+        Script("wait-until menu Main within 3");
+        LoadingManager::LoadWithLoadingScene("balloons", "main");
+        Script("wait-until scene balloons within 5");
+    }
+
+    GameManagerBalloons& Game() {
+        return *dynamic_cast<GameManagerBalloons*>(GameManagerBase::Instance());
+    }
+
+    // Until the first balloon has reached its cap: play, and the idle timer, begin there.
+    void WaitForPlay() {
+        ASSERT_TRUE(App().RunUntil([this] { return !Game().IsWaiting(); }, 5));
+    }
+
+    // The path of the live balloon with the target letter, or with any other letter.
+    std::string BalloonPath(bool right) {
+        for (const Balloon* balloon : Game().Balloons()) {
+            if ((balloon->GetLetter() == Game().TargetLetter()) == right) {
+                return "Balloons/" + balloon->GetGameObject().Name();
+            }
+        }
+        ADD_FAILURE() << "no such balloon";
+        return "";
+    }
+
+    int Score() const {
+        return SaveGameManager::Instance()->CurrentPlayer()->GetScore(
+            GameSkill::MatchingLetterShapes);
+    }
+
+    std::filesystem::path ProfileFile() const {
+        return data_.Root() / "players" / (std::string(kAnaId) + "_data.txt");
+    }
+};
+
+TEST_F(BalloonsFlowTest, ARoundOfRightTapsIsASuccessThatRaisesTheScoreAndBeginsTheNextRound) {
+    OpenBalloons();
+    Script(R"(
+        wait-until event GameStarted Game=GAME_BALLOONS Language=English Age=0 Score=0 Difficulty=5 within 3
+        expect sound VO_BALLOONS_START
+        wait-until sound MUSIC_GAME_BALLOONS within 1
+    )");
+    WaitForPlay();
+    ASSERT_EQ(Game().StartingBalloons(), 3) << "the first level asks for three";
+    const auto writtenBefore = std::filesystem::last_write_time(ProfileFile());
+    Script("mark");
+    for (int pop = 0; pop < 3; ++pop) {
+        const std::string letter = Game().TargetLetter();
+        Script("tap " + BalloonPath(true) + "\nexpect sound VO_GENERIC_LETTER_" + letter);
+        Script("wait 0.6");
+    }
+    Script(R"(
+        expect sound SFX_BALLOONS_POP count 2
+        expect no-sound VO_GENERIC_MISTAKE
+        wait-until sound VO_GENERIC_FINISH within 3
+        expect sound SFX_BALLOONS_MONKEY
+        wait-until event LevelCompleted Success=True Score=1 Difficulty=5 within 20
+        expect event GameStarted count 1
+    )");
+    EXPECT_EQ(Score(), 1);
+    EXPECT_NE(std::filesystem::last_write_time(ProfileFile()), writtenBefore)
+        << "the end of the round saved the profile";
+    Script("wait-until sound VO_BALLOONS_START within 3");
+    EXPECT_EQ(Game().Balloons().size(), 3u) << "the next round's balloons";
+    EXPECT_EQ(Game().Mistakes(), 0);
+}
+
+TEST_F(BalloonsFlowTest, MoreMistakesThanTheLevelAllowsIsAFailureThatLowersTheScore) {
+    OpenBalloons(30);  // the level with FailuresMax 3
+    WaitForPlay();
+    const int failuresMax = 3;
+    for (int mistake = 0; mistake <= failuresMax; ++mistake) {
+        Script("tap " + BalloonPath(false) + "\nexpect sound VO_GENERIC_MISTAKE count " +
+               std::to_string(mistake + 1));
+    }
+    EXPECT_EQ(Game().Mistakes(), failuresMax + 1);
+    while (!Game().Balloons().empty()) {
+        Script("tap " + BalloonPath(true) + "\nwait 0.4");
+    }
+    // The report carries the score the failure left.
+    Script("wait-until event LevelCompleted Success=False Difficulty=30 within 20");
+    EXPECT_LT(Score(), 30);
+    Script("expect event LevelCompleted Score=" + std::to_string(Score()));
+}
+
+TEST_F(BalloonsFlowTest, AHintFollowsAWrongTapUnlessANewTapComesFirst) {
+    OpenBalloons();
+    WaitForPlay();
+    Script("mark\ntap " + BalloonPath(false) + R"(
+        wait 3
+        expect no-sound VO_BALLOONS_TRY_THIS_BALLOON
+        wait 0.6
+        expect sound VO_BALLOONS_TRY_THIS_BALLOON
+    )");
+    // Each script counts from its own start unless it marks.
+    Script("mark\ntap " + BalloonPath(false) + "\nwait 2\ntap " + BalloonPath(true) + R"(
+        wait 3
+        expect no-sound VO_BALLOONS_TRY_THIS_BALLOON
+    )");
+}
+
+TEST_F(BalloonsFlowTest, TapsWhileTheBalloonsRiseAreIgnored) {
+    OpenBalloons();
+    Script("wait-until event GameStarted within 3");
+    ASSERT_TRUE(Game().IsWaiting());
+    Script("mark\ntap " + BalloonPath(false) + "\nexpect no-sound VO_GENERIC_MISTAKE");
+    EXPECT_EQ(Game().Mistakes(), 0);
+}
+
+TEST_F(BalloonsFlowTest, ThirtySecondsWithoutATapRepeatTheQuestionAndAPauseStopsTheClock) {
+    OpenBalloons();
+    WaitForPlay();
+    Script(
+        "mark\nwait 29\nexpect no-sound VO_BALLOONS_FIND_LETTER\nwait 1.2\nexpect sound "
+        "VO_BALLOONS_FIND_LETTER count 1");
+    App().GetApp().Engine().Clock().SetTimeScale(0);
+    Script("wait-real 40\nexpect sound VO_BALLOONS_FIND_LETTER count 1");
+    App().GetApp().Engine().Clock().SetTimeScale(1);
+    Script("wait 30\nexpect sound VO_BALLOONS_FIND_LETTER count 2");
+
+    // A wrong tap's hint waits on the same clock.
+    Script("mark\ntap " + BalloonPath(false));
+    App().GetApp().Engine().Clock().SetTimeScale(0);
+    Script("wait-real 10\nexpect no-sound VO_BALLOONS_TRY_THIS_BALLOON");
+    App().GetApp().Engine().Clock().SetTimeScale(1);
+    Script("wait 3.6\nexpect sound VO_BALLOONS_TRY_THIS_BALLOON");
+}
+
+TEST_F(BalloonsFlowTest, ARoundIsThinnedToTheLevelsBalloonsInAFixedPattern) {
+    // (index, row) of the balloons left, in list order, for each round size.
+    using Places = std::vector<std::pair<int, int>>;
+    const struct {
+        int score;
+        int balloons;
+        Places places;
+    } cases[] = {
+        {0, 3, {{2, 1}, {2, 0}, {4, 1}}},
+        {15, 4, {{1, 1}, {3, 1}, {2, 0}, {5, 1}}},
+        {45, 5, {{1, 1}, {1, 0}, {3, 1}, {3, 0}, {5, 1}}},
+        {80, 6, {{0, 0}, {1, 1}, {2, 0}, {3, 1}, {4, 0}, {5, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.balloons);
+        OpenBalloons(c.score);
+        Script("wait-until event GameStarted within 3");
+        ASSERT_EQ(Game().StartingBalloons(), c.balloons);
+        Places places;
+        std::vector<std::string> letters;
+        for (const Balloon* balloon : Game().Balloons()) {
+            places.emplace_back(balloon->GetIndex(), balloon->GetRow());
+            EXPECT_EQ(std::count(letters.begin(), letters.end(), balloon->GetLetter()), 0)
+                << "no letter twice in a round";
+            letters.push_back(balloon->GetLetter());
+        }
+        EXPECT_EQ(places, c.places);
+        EXPECT_EQ(std::count(letters.begin(), letters.end(), Game().TargetLetter()), 1)
+            << "the target is on a live balloon";
+        Quit();
+        std::filesystem::remove_all(data_.Root() / "players");
+    }
+}
+
+}  // namespace
+}  // namespace tovik::testing
