@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/tovik/OffscreenScreenshots.h"
 #include "app/tovik/TextFieldKeyboard.h"
 #include "engine/assets/DataFolder.h"
 #include "engine/backend/sdl/SdlAudio.h"
@@ -10,6 +11,8 @@
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/ui/WorldRenderer.h"
 #include "src/automation/Runner.h"
+#include "src/core/root/GameConstants.h"
+#include "src/core/root/LoadingManager.h"
 #include "src/scenes/Palette.h"
 #include "src/shell/AppTarget.h"
 #include "src/shell/HeadlessApp.h"
@@ -20,6 +23,8 @@ namespace {
 // A phone-shaped window that fits a desktop screen; the canvases scale to it.
 constexpr int kWindowShortSide = 540;
 constexpr int kWindowLongSide = 960;
+// Enough for the profiles to load and the first menu to come in.
+constexpr int kFramesToHomeScreen = 60;
 
 App::Settings SettingsFor(const CommandLine& options) {
     App::Settings settings;
@@ -64,9 +69,16 @@ int RunAppHeadless(const CommandLine& options) {
     return 0;
 }
 
-int RunAppInWindow(const CommandLine& options) {
-    auto window = engine::sdl::SdlWindow::Open(
-        {.title = "Tovik", .width = kWindowShortSide, .height = kWindowLongSide});
+namespace {
+
+// The app in a window until it is closed, or, with a screenshot file, in a hidden window until
+// the frame is taken.
+int RunWithWindow(const CommandLine& options) {
+    const bool screenshot = options.screenshot.has_value();
+    auto window = engine::sdl::SdlWindow::Open({.title = "Tovik",
+                                                .width = kWindowShortSide,
+                                                .height = kWindowLongSide,
+                                                .visible = !screenshot});
     if (!window) {
         return 1;
     }
@@ -95,8 +107,36 @@ int RunAppInWindow(const CommandLine& options) {
             engine::ui::DrawScenes(renderer, app->Engine().Scenes());
         },
         loopSettings);
-    loop.Run();
+    if (!screenshot) {
+        loop.Run();
+        return 0;
+    }
+    if (options.scene) {
+        // The home screen first, as a child would come to the game.
+        loop.RunFrames(kFramesToHomeScreen);
+        LoadingManager::LoadWithLoadingScene(*options.scene,
+                                             std::string(GameConstants::MAIN_SCENE));
+    }
+    const engine::render::ImageSaveResult saved =
+        loop.ScreenshotAfter(options.frames, *options.screenshot);
+    if (!saved.Saved()) {
+        std::cerr << "tovik: " << saved.error << '\n';
+        return 1;
+    }
+    std::cout << "wrote " << options.screenshot->string() << " after " << options.frames
+              << " frames\n";
     return 0;
+}
+
+}  // namespace
+
+int RunAppInWindow(const CommandLine& options) {
+    return RunWithWindow(options);
+}
+
+int RunAppScreenshot(const CommandLine& options) {
+    PrepareOffscreenScreenshots();
+    return RunWithWindow(options);
 }
 
 }  // namespace tovik

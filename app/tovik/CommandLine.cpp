@@ -7,16 +7,19 @@ namespace tovik {
 const char* const kUsage =
     "usage: tovik [--content DIR] [--data-dir DIR]\n"
     "       tovik --headless [--frames N | --script FILE] [--content DIR] [--data-dir DIR]\n"
-    "       tovik --gallery [--landscape]\n"
-    "       tovik --screenshot FILE [--frames N] [--landscape]\n"
+    "       tovik --screenshot FILE [--frames N] [--scene NAME] [--data-dir DIR]\n"
+    "       tovik --gallery [--landscape] [--screenshot FILE [--frames N]]\n"
     "       tovik profiles [--data-dir DIR] list | show ID\n"
     "  (no option)     run the app in a window\n"
     "  --headless      run the app without a window or sound, at a fixed 60 frames a second,\n"
     "                  and say where it ended up\n"
     "  --script FILE   with --headless: drive the app by the script (see docs/automation.md);\n"
     "                  the exit code says whether every expectation held\n"
+    "  --screenshot FILE  draw the app (or the gallery) without a window and save the last\n"
+    "                  frame as PNG\n"
+    "  --scene NAME    with --screenshot: open that scene (a game's, such as \"balloons\")\n"
+    "                  once the home screen is up\n"
     "  --gallery       show every widget in a window until it is closed\n"
-    "  --screenshot FILE  draw the gallery without a window and save the last frame as PNG\n"
     "  --landscape     lay the gallery out for a wide screen\n"
     "  --frames N      how many frames to run (default 240)\n"
     "  --content DIR   the content folder (default: the one this build was made from)\n"
@@ -59,6 +62,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                         "--frames needs a whole number above 0, not \"" + arguments[i] + "\""};
             }
             options.frames = *frames;
+        } else if (argument == "--scene" && hasValue) {
+            options.scene = arguments[++i];
         } else if (argument == "--script" && hasValue) {
             options.script = arguments[++i];
         } else if (argument == "--content" && hasValue) {
@@ -68,6 +73,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
         } else {
             return {std::nullopt, "unknown or incomplete option \"" + argument + "\""};
         }
+    }
+    if (options.scene && !options.screenshot) {
+        return {std::nullopt, "--scene runs only with --screenshot"};
     }
     if (options.script && !options.headless) {
         return {std::nullopt, "--script runs only with --headless"};

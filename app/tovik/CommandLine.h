@@ -17,6 +17,8 @@ struct CommandLine {
     int frames = 240;
     // With headless: the automation script to run instead of a number of frames.
     std::optional<std::filesystem::path> script;
+    // With a screenshot of the app: the scene to open before taking it.
+    std::optional<std::string> scene;
     std::filesystem::path contentDir;
     // Where profiles are kept, when given; otherwise TOVIK_DATA_DIR or the user's data folder.
     std::optional<std::filesystem::path> dataDir;

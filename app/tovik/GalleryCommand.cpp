@@ -1,11 +1,9 @@
 #include "app/tovik/GalleryCommand.h"
 
-#include <SDL.h>
-
-#include <cstdlib>
 #include <iostream>
 
 #include "app/tovik/GalleryScene.h"
+#include "app/tovik/OffscreenScreenshots.h"
 #include "app/tovik/TextFieldKeyboard.h"
 #include "engine/backend/sdl/SdlEventPump.h"
 #include "engine/backend/sdl/SdlLoop.h"
@@ -14,23 +12,9 @@
 #include "engine/input/InputSystem.h"
 
 namespace tovik {
-namespace {
-
-bool HasDisplay() {
-    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-}
-
-}  // namespace
-
 int RunGallery(const CommandLine& options) {
     if (options.screenshot) {
-        if (!HasDisplay()) {
-            SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        }
-        // Pixels read back must not depend on the graphics card, and the GPU drivers' own
-        // allocations would show up as leaks under the leak checker.
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        PrepareOffscreenScreenshots();
     }
     const gallery::Orientation orientation =
         options.landscape ? gallery::Orientation::Landscape : gallery::Orientation::Portrait;

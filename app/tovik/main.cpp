@@ -23,8 +23,11 @@ int main(int argc, char** argv) {
         std::cout << tovik::kUsage;
         return 0;
     }
-    if (options.gallery || options.screenshot) {
+    if (options.gallery) {
         return tovik::RunGallery(options);
+    }
+    if (options.screenshot) {
+        return tovik::RunAppScreenshot(options);
     }
     return options.headless ? tovik::RunAppHeadless(options) : tovik::RunAppInWindow(options);
 }

@@ -152,7 +152,9 @@ void BuildBalloon(GameObject& root, const SceneKit& kit) {
     Sprite(root, "Knot", knot, {0.22f, 0.22f}, ui::Hex(0x5D6B82), ImageShape::Circle, 0);
     Sprite(root, "Shine", {-0.33f, 0.33f}, {0.32f, 0.32f}, {1, 1, 1, 0.55f}, ImageShape::Circle, 1);
     SpriteRenderer& pop = Sprite(root, "PopSprite", {0, 0}, {kBalloonDiameter, kBalloonDiameter},
-                                 {1, 1, 1, 0}, ImageShape::Circle, 1);
+                                 {1, 1, 1, 1}, ImageShape::Circle, 1);
+    // Seen only while the pop plays.
+    pop.SetOpacity(0);
 
     GameObject& labelObject = root.CreateChild("Label");
     auto& label = labelObject.AddComponent<engine::ui::WorldText>();

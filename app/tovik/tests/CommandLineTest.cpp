@@ -55,6 +55,7 @@ TEST(CommandLineTest, RejectsBadInputWithAReason) {
         {{"--window"}, "unknown or incomplete option \"--window\""},
         {{"--screenshot"}, "unknown or incomplete option \"--screenshot\""},
         {{"--script", "play.txt"}, "--script runs only with --headless"},
+        {{"--scene", "balloons"}, "--scene runs only with --screenshot"},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseCommandLine(c.arguments, "/default");

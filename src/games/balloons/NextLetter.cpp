@@ -6,7 +6,7 @@
 
 namespace tovik {
 
-void NextLetter::Start() {
+void NextLetter::Awake() {
     if (_label != nullptr) {
         _label->SetPlainText("");
     }

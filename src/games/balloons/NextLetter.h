@@ -27,9 +27,9 @@ public:
     void ShowNextLetter();
 
 protected:
-    // Listens from Start, once every object of the scene is awake and the game's controller
-    // is registered.
-    void Start() override;
+    // Listens from the moment it exists, so that it hears the first round's letter: the
+    // controller, made before it, begins its first round as soon as it starts.
+    void Awake() override;
 
 private:
     std::string _letter;

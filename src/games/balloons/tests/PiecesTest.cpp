@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ControllerLibrary.h"
+#include "engine/core/Template.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/tests/PhysicsFixture.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -115,11 +116,15 @@ TEST_F(BalloonPiecesTest, TheMonkeyMovesOnlyUpAndDownAndAlwaysLeansALittle) {
 }
 
 TEST_F(BalloonPiecesTest, TheLetterPanelShowsOnlyTheNewestLetterWhenItsAnimationSaysSo) {
-    engine::GameObject& panel = engine_.CreateObject("NextLetter");
-    auto& label = panel.CreateChild("Letter").AddComponent<engine::ui::Text>();
-    auto& next = panel.AddComponent<NextLetter>();
-    next._label = &label;
-    next._animator = &panel.AddComponent<engine::anim::Animator>(controllers_.Get("next_letter"));
+    // Built as a scene builds it: the panel wakes once its parts are set.
+    const engine::Template panelTemplate("NextLetter", [this](engine::GameObject& panel) {
+        auto& next = panel.AddComponent<NextLetter>();
+        next._label = &panel.CreateChild("Letter").AddComponent<engine::ui::Text>();
+        next._animator =
+            &panel.AddComponent<engine::anim::Animator>(controllers_.Get("next_letter"));
+    });
+    auto& next = *panelTemplate.Instantiate(scene_).GetComponent<NextLetter>();
+    auto& label = *next._label;
     Frames(1);
     next.HandleStart();
     next.HandleNextLetter("A");
