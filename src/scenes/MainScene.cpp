@@ -1,10 +1,12 @@
 #include "src/scenes/MainScene.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventRouter.h"
 #include "engine/ui/Image.h"
 #include "src/audio/SoundManager.h"
+#include "src/content/GameData.h"
 #include "src/core/AnalyticsManager.h"
 #include "src/core/root/LoadBundles.h"
 #include "src/core/root/LoadingManager.h"
@@ -12,8 +14,10 @@
 #include "src/menus/AnimatedOpacityGroup.h"
 #include "src/menus/MainMenu.h"
 #include "src/menus/MenuManager.h"
+#include "src/menus/OpenGameButton.h"
 #include "src/menus/OpenMenuButton.h"
 #include "src/profiles/SaveGameManager.h"
+#include "src/scenes/BalloonsScene.h"
 #include "src/scenes/ControllerNames.h"
 #include "src/scenes/MenuPages.h"
 #include "src/scenes/Palette.h"
@@ -98,6 +102,13 @@ void HomePage(engine::GameObject& menusRoot, MenuManager& menus, const SceneKit&
     constexpr float kHeight = 140;
     constexpr float kGap = 40;
     float y = 200;
+    // Until the games have their tiles, the first game has a button of its own.
+    engine::ui::Button& balloons =
+        MenuButton(panel, "BalloonsButton", {(kMenuCanvas.x - kWidth) / 2, 1000, kWidth, 180},
+                   "GAME_BALLOONS", palette::kAccent, kit);
+    auto& opener = balloons.GetGameObject().AddComponent<OpenGameButton>();
+    opener._openGameButton = &balloons;
+    opener._gameData = engine::assets::AssetDatabase::Current()->Load<GameData>(kBalloonsGame);
     for (const Link& link : kLinks) {
         OpenMenuOn(MenuButton(panel, link.name, {(kMenuCanvas.x - kWidth) / 2, y, kWidth, kHeight},
                               link.labelKey, palette::kButton, kit),

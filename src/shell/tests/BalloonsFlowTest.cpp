@@ -8,7 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "src/content/LevelData.h"
-#include "src/core/root/LoadingManager.h"
 #include "src/games/balloons/Balloon.h"
 #include "src/games/balloons/GameManagerBalloons.h"
 #include "src/profiles/PlayerJson.h"
@@ -35,9 +34,13 @@ protected:
     void OpenBalloons(int score = 0) {
         SaveProfiles({ChildWithScore(score)});
         Launch();
-        Script("wait-until menu Main within 3");
-        LoadingManager::LoadWithLoadingScene("balloons", "main");
-        Script("wait-until scene balloons within 5");
+        // The road a child takes: the home screen's button, the loading scene, the game.
+        Script(R"(
+            wait-until menu Main within 3
+            tap Menus/Main/BalloonsButton
+            wait-until scene loading within 2
+            wait-until scene balloons within 5
+        )");
     }
 
     GameManagerBalloons& Game() {
