@@ -25,6 +25,7 @@
 #include "src/games/balloons/NextLetter.h"
 #include "src/menus/AnimatedOpacityGroup.h"
 #include "src/scenes/ControllerNames.h"
+#include "src/scenes/GameMenus.h"
 #include "src/scenes/Palette.h"
 #include "src/ui/LocalizedText.h"
 
@@ -51,6 +52,7 @@ constexpr float kLetterHeight = 0.95f;
 constexpr float kBalloonMass = 0.5f;
 constexpr float kBalloonLift = -1.5f;
 constexpr int kPlaces = 6;
+constexpr engine::Vec2 kLandscapeCanvas{1920, 1080};
 constexpr engine::Vec2 kMonkeyHands{0, 0.7f};
 
 constexpr std::array<engine::Colour, 6> kLooks = {ui::Hex(0xF2453D), ui::Hex(0x1E88E5),
@@ -181,7 +183,7 @@ void BuildBalloon(GameObject& root, const SceneKit& kit) {
 void LetterPanel(engine::Scene& scene, const SceneKit& kit) {
     GameObject& hud = scene.CreateObject("Hud");
     auto& canvas = hud.AddComponent<engine::ui::Canvas>();
-    canvas.SetReferenceResolution({1920, 1080});
+    canvas.SetReferenceResolution(kLandscapeCanvas);
     canvas.SetMatchWidthOrHeight(0.5f);
     canvas.SetSortOrder(1);
 
@@ -233,6 +235,7 @@ void BuildBalloonsScene(engine::Scene& scene, const SceneKit& kit) {
     game._balloonTemplate.emplace("Balloon", [&kit](GameObject& root) { BuildBalloon(root, kit); });
 
     LetterPanel(scene, kit);
+    AddGameMenus(scene, kit, kLandscapeCanvas);
 }
 
 }  // namespace tovik

@@ -5,6 +5,7 @@ namespace tovik {
 
 inline constexpr const char* kMenuController = "menu";
 inline constexpr const char* kLoadingOverlayController = "loading_overlay";
+inline constexpr const char* kSideBarController = "side_bar";
 inline constexpr const char* kBalloonController = "balloon";
 inline constexpr const char* kMonkeyController = "monkey";
 inline constexpr const char* kNextLetterController = "next_letter";

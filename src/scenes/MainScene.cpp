@@ -6,21 +6,22 @@
 #include "engine/ui/EventRouter.h"
 #include "engine/ui/Image.h"
 #include "src/audio/SoundManager.h"
+#include "src/content/DataManager.h"
 #include "src/content/GameData.h"
 #include "src/core/AnalyticsManager.h"
 #include "src/core/root/LoadBundles.h"
 #include "src/core/root/LoadingManager.h"
 #include "src/core/root/MainManager.h"
 #include "src/menus/AnimatedOpacityGroup.h"
-#include "src/menus/MainMenu.h"
 #include "src/menus/MenuManager.h"
-#include "src/menus/OpenGameButton.h"
-#include "src/menus/OpenMenuButton.h"
+#include "src/menus/UISideBar.h"
 #include "src/profiles/SaveGameManager.h"
 #include "src/scenes/BalloonsScene.h"
 #include "src/scenes/ControllerNames.h"
+#include "src/scenes/HomeScreen.h"
 #include "src/scenes/MenuPages.h"
 #include "src/scenes/Palette.h"
+#include "src/scenes/SideBarPanel.h"
 #include "src/ui/LocalizedText.h"
 
 namespace tovik {
@@ -72,52 +73,18 @@ void AppRoot(engine::Scene& scene, const SceneKit& kit) {
     LoadingOverlay(root, root.AddComponent<LoadingManager>(), kit);
 }
 
-void OpenMenuOn(engine::ui::Button& button, MenuType menu) {
-    auto& opener = button.GetGameObject().AddComponent<OpenMenuButton>();
-    opener._button = &button;
-    opener._menu = menu;
-}
-
-// For now the home screen greets the child and leads to the information pages; the games'
-// tiles take its middle.
-void HomePage(engine::GameObject& menusRoot, MenuManager& menus, const SceneKit& kit) {
-    MainMenu& home = AddMenuPanel<MainMenu>(menusRoot, menus, kit, MenuType::Main);
-    engine::GameObject& panel = home.GetGameObject();
-    ui::LocalizedLabel(panel, {0, kMenuCanvas.y - 360, kMenuCanvas.x, 160}, "MENU_MAIN_TITLE",
-                       kit.ui.Title(), palette::kAccent, HorizontalAlignment::Centre);
-    ui::LocalizedLabel(panel, {0, kMenuCanvas.y - 520, kMenuCanvas.x, 100}, "MENU_GAMES_SOON",
-                       kit.ui.Body(), palette::kInk, HorizontalAlignment::Centre);
-    struct Link {
-        const char* name;
-        const char* labelKey;
-        MenuType menu;
-    };
-    constexpr Link kLinks[] = {
-        {"ProfileInfoButton", "MENU_PROFILE_INFO_TITLE", MenuType::ProfileInfo},
-        {"LearnMoreButton", "MENU_LEARN_MORE_TITLE", MenuType::LearnMore},
-        {"ResearchButton", "MENU_RESEARCH_TITLE", MenuType::Research},
-        {"AboutButton", "MENU_ABOUT_TITLE", MenuType::About},
-    };
-    constexpr float kWidth = 760;
-    constexpr float kHeight = 140;
-    constexpr float kGap = 40;
-    float y = 200;
-    // Until the games have their tiles, the first game has a button of its own.
-    engine::ui::Button& balloons =
-        MenuButton(panel, "BalloonsButton", {(kMenuCanvas.x - kWidth) / 2, 1000, kWidth, 180},
-                   "GAME_BALLOONS", palette::kAccent, kit);
-    auto& opener = balloons.GetGameObject().AddComponent<OpenGameButton>();
-    opener._openGameButton = &balloons;
-    opener._gameData = engine::assets::AssetDatabase::Current()->Load<GameData>(kBalloonsGame);
-    for (const Link& link : kLinks) {
-        OpenMenuOn(MenuButton(panel, link.name, {(kMenuCanvas.x - kWidth) / 2, y, kWidth, kHeight},
-                              link.labelKey, palette::kButton, kit),
-                   link.menu);
-        y += kHeight + kGap;
+// The games of the home screen, in display order.
+void GameCatalogue(engine::Scene& scene) {
+    auto& data = scene.CreateObject("DataManager").AddComponent<DataManager>();
+    engine::assets::AssetDatabase* assets = engine::assets::AssetDatabase::Current();
+    for (const char* path : {kBalloonsGame}) {
+        if (auto game = assets != nullptr ? assets->Load<GameData>(path) : nullptr) {
+            data._games.push_back(std::move(game));
+        }
     }
 }
 
-void Menus(engine::Scene& scene, const SceneKit& kit) {
+void Menus(engine::Scene& scene, const SceneKit& kit, UISideBar& sideBar) {
     engine::GameObject& root = scene.CreateObject("Menus");
     auto& canvas = root.AddComponent<engine::ui::Canvas>();
     canvas.SetReferenceResolution(kMenuCanvas);
@@ -127,7 +94,8 @@ void Menus(engine::Scene& scene, const SceneKit& kit) {
                "MENU_PROFILE_INFO_TEXT");
     StaticPage(root, menus, kit, MenuType::ProfileCreation, "MENU_PROFILE_CREATION_TITLE",
                "MENU_PROFILE_CREATION_SOON");
-    HomePage(root, menus, kit);
+    AddHomeScreen(root, menus, kit, sideBar);
+    AddGameInfoPage(root, menus, kit);
     StaticPage(root, menus, kit, MenuType::LearnMore, "MENU_LEARN_MORE_TITLE",
                "MENU_LEARN_MORE_TEXT");
     StaticPage(root, menus, kit, MenuType::Research, "MENU_RESEARCH_TITLE", "MENU_RESEARCH_TEXT");
@@ -139,7 +107,10 @@ void Menus(engine::Scene& scene, const SceneKit& kit) {
 void BuildMainScene(engine::Scene& scene, const SceneKit& kit) {
     AppRoot(scene, kit);
     scene.CreateObject("SoundManager").AddComponent<SoundManager>();
-    Menus(scene, kit);
+    GameCatalogue(scene);
+    // Made first, so the home screen's top bar can open it; drawn over the menus.
+    UISideBar& sideBar = AddSideBar(scene, kit);
+    Menus(scene, kit, sideBar);
 }
 
 }  // namespace tovik

@@ -98,6 +98,9 @@ void MainManager::HandleDataSaved() {
 }
 
 void MainManager::HandleSceneChanged(const std::string& /*previous*/, const std::string& current) {
+    // A pause menu that went with its scene without being hidden must not leave the next scene
+    // standing still.
+    GetEngine().Clock().SetTimeScale(1);
     if (current != GameConstants::MAIN_SCENE) {
         return;
     }

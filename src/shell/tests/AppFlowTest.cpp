@@ -53,7 +53,9 @@ TEST_F(ScenarioTest, ALaunchWithProfilesShowsTheMainMenuWithTheChildsSettings) {
     Script(R"(
         wait-until menu Main within 3
         expect stack empty
-        tap Menus/Main/AboutButton
+        tap Menus/Main/TopBar/SideBarButton
+        wait 0.3
+        tap SideBar/Panel/AboutButton
         wait-until menu About within 2
         back
         wait-until menu Main within 2

@@ -34,10 +34,11 @@ protected:
     void OpenBalloons(int score = 0) {
         SaveProfiles({ChildWithScore(score)});
         Launch();
-        // The road a child takes: the home screen's button, the loading scene, the game.
+        // The road a child takes: the game's tile on the home screen, the loading scene, the
+        // game.
         Script(R"(
             wait-until menu Main within 3
-            tap Menus/Main/BalloonsButton
+            tap Menus/Main/Scroll/Grid/GAME_BALLOONS/PlayButton
             wait-until scene loading within 2
             wait-until scene balloons within 5
         )");

@@ -1,0 +1,57 @@
+#include "src/menus/UIGame.h"
+
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PictureLibrary.h"
+#include "src/menus/MenuManager.h"
+#include "src/menus/UITopBar.h"
+#include "src/profiles/SaveGameManager.h"
+
+namespace tovik {
+
+void UIGame::Start() {
+    if (_pauseButton != nullptr) {
+        _pauseButton->OnClick.Subscribe(*this, [] { Pause(); });
+    }
+    SaveGameManager* saves = SaveGameManager::Instance();
+    if (saves == nullptr) {
+        return;
+    }
+    if (saves->IsLoaded()) {
+        ShowAvatar();
+    } else {
+        dataLoaded_ = saves->OnDataLoaded.Subscribe(*this, [this] {
+            ShowAvatar();
+            SaveGameManager::Instance()->OnDataLoaded.Unsubscribe(dataLoaded_);
+        });
+    }
+}
+
+void UIGame::ShowAvatar() {
+    const SaveGameManager* saves = SaveGameManager::Instance();
+    const auto player = saves != nullptr ? saves->CurrentPlayer() : nullptr;
+    if (player != nullptr && _playerAvatar != nullptr && _pictures != nullptr) {
+        _playerAvatar->SetTexture(_pictures->Picture(AvatarPictureOf(player->AvatarPath())));
+    }
+}
+
+void UIGame::Update() {
+    const MenuManager* menus = MenuManager::Instance();
+    const BaseMenu* current = menus != nullptr ? menus->CurrentMenu() : nullptr;
+    if (current != nullptr && current->GetMenuType() == MenuType::Pause) {
+        return;
+    }
+    if (auto* input = engine::input::InputSystem::Current();
+        input != nullptr && input->ConsumeBack()) {
+        Pause();
+    }
+}
+
+void UIGame::Pause() {
+    if (MenuManager* menus = MenuManager::Instance()) {
+        menus->ShowMenu(MenuType::Pause);
+    }
+}
+
+}  // namespace tovik

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace engine::ui {
+class Button;
+class Image;
+class PictureLibrary;
+}  // namespace engine::ui
+
+namespace tovik {
+
+// The bar of every game scene: the child's avatar and the pause button. The back key opens the
+// pause menu too, unless it is open already.
+class UIGame : public engine::Component {
+public:
+    engine::ui::Image* _playerAvatar = nullptr;
+    engine::ui::Button* _pauseButton = nullptr;
+    engine::ui::PictureLibrary* _pictures = nullptr;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void ShowAvatar();
+    static void Pause();
+
+    engine::SubscriptionId dataLoaded_ = 0;
+};
+
+}  // namespace tovik

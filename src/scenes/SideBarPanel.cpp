@@ -1,0 +1,82 @@
+#include "src/scenes/SideBarPanel.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "src/menus/AnimatedOpacityGroup.h"
+#include "src/menus/OpenMenuButton.h"
+#include "src/menus/UISideBar.h"
+#include "src/scenes/ControllerNames.h"
+#include "src/scenes/MenuPages.h"
+#include "src/scenes/Palette.h"
+#include "src/ui/LocalizedText.h"
+
+namespace tovik {
+namespace {
+
+using engine::GameObject;
+using engine::ui::ImageShape;
+
+// Over the menus, under the loading overlay.
+constexpr int kSideBarSortOrder = 20;
+constexpr float kWidth = 680;
+constexpr float kButtonWidth = 560;
+constexpr float kButtonHeight = 130;
+
+}  // namespace
+
+UISideBar& AddSideBar(engine::Scene& scene, const SceneKit& kit) {
+    GameObject& root = scene.CreateObject("SideBar");
+    auto& canvas = root.AddComponent<engine::ui::Canvas>();
+    canvas.SetReferenceResolution(kMenuCanvas);
+    canvas.SetMatchWidthOrHeight(0.5f);
+    canvas.SetSortOrder(kSideBarSortOrder);
+    auto& group = root.AddComponent<AnimatedOpacityGroup>();
+    auto& sideBar = root.AddComponent<UISideBar>();
+    sideBar._group = &group;
+    sideBar._sideBarAnimator =
+        &root.AddComponent<engine::anim::Animator>(kit.controllers.Get(kSideBarController));
+
+    // The dimmed rest of the screen closes the bar when tapped.
+    GameObject& shade = ui::Stretch(root, "Shade").GetGameObject();
+    ui::Fill(shade, {0.1f, 0.15f, 0.25f, 0.35f}, ImageShape::Rectangle);
+    shade.AddComponent<engine::ui::Button>().OnClick.Subscribe(sideBar,
+                                                               [&sideBar] { sideBar.Toggle(); });
+
+    auto& panelRect = root.CreateChild("Panel").AddComponent<engine::ui::RectTransform>();
+    panelRect.SetAnchors({0, 0}, {0, 1});
+    panelRect.SetPivot({0, 0.5f});
+    panelRect.SetSizeDelta({kWidth, 0});
+    GameObject& panel = panelRect.GetGameObject();
+    ui::Fill(panel, palette::kCard, ImageShape::Rectangle);
+    ui::LocalizedLabel(panel, {60, kMenuCanvas.y - 240, kWidth - 120, 120}, "MENU_PARENTS",
+                       kit.ui.Title(), palette::kAccent);
+
+    float y = kMenuCanvas.y - 420;
+    sideBar._editProfileButton =
+        &MenuButton(panel, "EditProfileButton", {60, y, kButtonWidth, kButtonHeight},
+                    "MENU_EDIT_PROFILE", palette::kButton, kit);
+    struct Page {
+        const char* name;
+        const char* labelKey;
+        MenuType menu;
+    };
+    constexpr Page kPages[] = {
+        {"ProfileInfoButton", "MENU_PROFILE_INFO_TITLE", MenuType::ProfileInfo},
+        {"LearnMoreButton", "MENU_LEARN_MORE_TITLE", MenuType::LearnMore},
+        {"ResearchButton", "MENU_RESEARCH_TITLE", MenuType::Research},
+        {"AboutButton", "MENU_ABOUT_TITLE", MenuType::About},
+    };
+    for (const Page& page : kPages) {
+        y -= kButtonHeight + 40;
+        engine::ui::Button& button =
+            MenuButton(panel, page.name, {60, y, kButtonWidth, kButtonHeight}, page.labelKey,
+                       palette::kBackButton, kit);
+        auto& opener = button.GetGameObject().AddComponent<OpenMenuButton>();
+        opener._button = &button;
+        opener._menu = page.menu;
+    }
+    return sideBar;
+}
+
+}  // namespace tovik

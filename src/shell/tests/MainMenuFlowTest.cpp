@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "src/audio/SoundManager.h"
+#include "src/games/balloons/Balloon.h"
+#include "src/games/balloons/GameManagerBalloons.h"
+#include "src/menus/UIGameSelect.h"
+#include "src/menus/UISideBar.h"
+#include "src/profiles/CalendarMonth.h"
+#include "src/profiles/PlayerJson.h"
+#include "src/shell/tests/ScenarioFixture.h"
+#include "src/ui/LocalizedText.h"
+
+namespace tovik::testing {
+namespace {
+
+constexpr const char* kAnaId = "0f8fad5b-d9cb-469f-a165-70867728950e";
+constexpr const char* kTile = "Menus/Main/Scroll/Grid/GAME_BALLOONS";
+
+// A child of `years`, or without a birth date for 0, with that letter-shape score.
+std::shared_ptr<PlayerData> Child(int years, int score) {
+    auto child = ChildProfile("Ana", kAnaId);
+    const CalendarMonth today = LocalCalendarMonth();
+    std::string json = std::string(R"({"_uniqueId":")") + kAnaId + R"(","_name":"Ana",)";
+    if (years > 0) {
+        json += R"("_birthdayMonth":)" + std::to_string(today.month) + R"(,"_birthdayYear":)" +
+                std::to_string(today.year - years) + ",";
+    }
+    json += R"("_reports":[{"Score":)" + std::to_string(score) + R"(,"MaxScore":100,"Skill":2}]})";
+    EXPECT_EQ(ApplyJsonText(json, *child), "");
+    return child;
+}
+
+class MainMenuFlowTest : public ScenarioTest {
+protected:
+    void LaunchWith(std::shared_ptr<PlayerData> child) {
+        SaveProfiles({std::move(child)});
+        Launch();
+        Script("wait-until menu Main within 3");
+    }
+
+    std::string Measurement() {
+        const auto* tile = App().GetApp().Engine().Scenes().FindObject(kTile);
+        if (tile == nullptr) {
+            ADD_FAILURE() << "no tile";
+            return "";
+        }
+        return tile->GetComponent<UIGameSelect>()->_measurementText->Key();
+    }
+
+    GameManagerBalloons& Game() {
+        return *dynamic_cast<GameManagerBalloons*>(GameManagerBase::Instance());
+    }
+
+    void PlayARoundRight() {
+        ASSERT_TRUE(App().RunUntil([this] { return !Game().IsWaiting(); }, 5));
+        while (!Game().Balloons().empty()) {
+            for (const Balloon* balloon : Game().Balloons()) {
+                if (balloon->GetLetter() == Game().TargetLetter()) {
+                    Script("tap Balloons/" + balloon->GetGameObject().Name() + "\nwait 0.4");
+                    break;
+                }
+            }
+        }
+        Script("wait-until event LevelCompleted within 20");
+    }
+};
+
+TEST_F(MainMenuFlowTest, ATileSaysHowFarTheChildHasComeAndReturningFromAGameRebuildsIt) {
+    LaunchWith(Child(3, 10));  // a level for two and a half year olds
+    EXPECT_EQ(Measurement(), "MENU_BELOW_AGE");
+    Script(std::string("tap ") + kTile + "/PlayButton\nwait-until scene balloons within 5");
+    PlayARoundRight();  // the score rises into the level for three year olds
+    Script(R"(
+        tap Menus/GameBar/PauseButton
+        wait-until menu Pause within 2
+        tap Menus/Pause/Card/HomeButton
+        wait-until scene main within 5
+        wait-until menu Main within 3
+    )");
+    EXPECT_EQ(Measurement(), "MENU_AT_AGE");
+}
+
+TEST_F(MainMenuFlowTest, AChildWithoutBirthDateIsNotMeasured) {
+    LaunchWith(Child(0, 40));
+    EXPECT_EQ(Measurement(), "MENU_NOT_MEASURED");
+}
+
+TEST_F(MainMenuFlowTest, BackOnTheHomeScreenOpensAndClosesTheSideBarAndAnyMenuClosesIt) {
+    LaunchWith(Child(3, 0));
+    auto* sideBar = App().GetApp().Engine().Scenes().FindObjectOfType<UISideBar>();
+    ASSERT_NE(sideBar, nullptr);
+    Script("back\nwait 0.5");
+    EXPECT_TRUE(sideBar->IsOpen());
+    Script("back\nwait 0.5");
+    EXPECT_FALSE(sideBar->IsOpen());
+    Script("tap Menus/Main/TopBar/SideBarButton\nwait 0.5");
+    EXPECT_TRUE(sideBar->IsOpen());
+    Script("tap SideBar/Panel/LearnMoreButton\nwait-until menu LearnMore within 2");
+    EXPECT_FALSE(sideBar->IsOpen()) << "a menu shown closes the bar";
+    Script("back\nwait-until menu Main within 2\nwait 0.5");
+    EXPECT_FALSE(sideBar->IsOpen()) << "back on a page goes home, it does not open the bar";
+}
+
+TEST_F(MainMenuFlowTest, TheInformationToggleReadsTheDescriptionAndLeavingSilencesIt) {
+    LaunchWith(Child(3, 0));
+    Script(std::string("tap ") + kTile + R"(/InfoButton
+        wait-until menu GameInfo within 2
+        wait 0.5
+        mark
+        tap Menus/GameInfo/Card/AudioToggle
+        expect sound VO_INTERFACE_HELP_BALLOONS
+    )");
+    auto* sounds = SoundManager::Instance();
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_TRUE(sounds->VOSource().IsPlaying());
+    Script("tap Menus/GameInfo/Card/AudioToggle\nwait 0.1");
+    EXPECT_FALSE(sounds->VOSource().IsPlaying()) << "switched off";
+    Script("tap Menus/GameInfo/Card/AudioToggle\nwait 0.1\nback\nwait-until menu Main within 2");
+    EXPECT_FALSE(sounds->VOSource().IsPlaying()) << "leaving the page silences it";
+}
+
+TEST_F(MainMenuFlowTest, ThePauseMenuStopsTheGameAndHomeLeadsBackToTheMainMenu) {
+    LaunchWith(Child(3, 0));
+    Script(std::string("tap ") + kTile + "/PlayButton\nwait-until scene balloons within 5");
+    ASSERT_TRUE(App().RunUntil([this] { return !Game().IsWaiting(); }, 5));
+    Script(R"(
+        mark
+        back
+        wait-until menu Pause within 2
+        wait-real 40
+        expect no-sound VO_BALLOONS_FIND_LETTER
+        back
+        wait-until menu none within 2
+        wait 30
+        expect sound VO_BALLOONS_FIND_LETTER
+        tap Menus/GameBar/PauseButton
+        wait-until menu Pause within 2
+        tap Menus/Pause/Card/HomeButton
+        wait-until scene main within 5
+        wait-until menu Main within 3
+    )");
+    EXPECT_EQ(App().GetApp().Engine().Clock().TimeScale(), 1);
+}
+
+}  // namespace
+}  // namespace tovik::testing
