@@ -3,26 +3,17 @@
 #include <iostream>
 
 #include "app/tovik/OffscreenScreenshots.h"
-#include "app/tovik/TextFieldKeyboard.h"
+#include "app/tovik/WindowApp.h"
 #include "engine/assets/DataFolder.h"
-#include "engine/backend/sdl/SdlAudio.h"
-#include "engine/backend/sdl/SdlEventPump.h"
-#include "engine/backend/sdl/SdlLoop.h"
-#include "engine/backend/sdl/SdlWindow.h"
-#include "engine/ui/WorldRenderer.h"
 #include "src/automation/Runner.h"
 #include "src/core/root/GameConstants.h"
 #include "src/core/root/LoadingManager.h"
-#include "src/scenes/Palette.h"
 #include "src/shell/AppTarget.h"
 #include "src/shell/HeadlessApp.h"
 
 namespace tovik {
 namespace {
 
-// A phone-shaped window that fits a desktop screen; the canvases scale to it.
-constexpr int kWindowShortSide = 540;
-constexpr int kWindowLongSide = 960;
 // Enough for the profiles to load and the first menu to come in.
 constexpr int kFramesToHomeScreen = 60;
 
@@ -69,74 +60,47 @@ int RunAppHeadless(const CommandLine& options) {
     return 0;
 }
 
-namespace {
-
-// The app in a window until it is closed, or, with a screenshot file, in a hidden window until
-// the frame is taken.
-int RunWithWindow(const CommandLine& options) {
-    const bool screenshot = options.screenshot.has_value();
-    auto window = engine::sdl::SdlWindow::Open({.title = "Tovik",
-                                                .width = kWindowShortSide,
-                                                .height = kWindowLongSide,
-                                                .visible = !screenshot});
+int RunAppInWindow(const CommandLine& options) {
+    // A script is a check, not a show: it runs in a window nobody needs to see.
+    if (options.script) {
+        PrepareOffscreenScreenshots();
+    }
+    auto window = WindowApp::Open(SettingsFor(options), !options.script, std::cerr);
     if (!window) {
         return 1;
     }
-    App::Settings settings = SettingsFor(options);
-    settings.makeAudio = engine::sdl::MakeSdlAudioSystem;
-    auto app = App::Create(std::move(settings), window->Renderer(), std::cerr);
-    if (!app) {
-        return 1;
-    }
-    app->Screen().OnOrientationChanged.Subscribe(
-        [&window](engine::services::ScreenOrientation orientation) {
-            const bool landscape =
-                orientation == engine::services::ScreenOrientation::LandscapeLeft ||
-                orientation == engine::services::ScreenOrientation::LandscapeRight;
-            window->SetOrientation(landscape ? engine::sdl::ScreenOrientation::Landscape
-                                             : engine::sdl::ScreenOrientation::Portrait);
-        });
-    engine::sdl::SdlEventPump pump(app->Engine(), app->Input(), *window);
-    const TextFieldKeyboard keyboard(pump);
-    app->Launch();
-    engine::sdl::LoopSettings loopSettings;
-    loopSettings.background = palette::kSky;
-    engine::sdl::SdlLoop loop(
-        app->Engine(), *window, pump,
-        [&app](engine::render::Renderer& renderer) {
-            engine::ui::DrawScenes(renderer, app->Engine().Scenes());
-        },
-        loopSettings);
-    if (!screenshot) {
-        loop.Run();
+    if (!options.script) {
+        window->Run();
         return 0;
+    }
+    AppTarget target(*window);
+    return automation::RunFile(*options.script, target, std::cout, std::cerr) ? 0 : 1;
+}
+
+int RunAppScreenshot(const CommandLine& options) {
+    PrepareOffscreenScreenshots();
+    auto window = WindowApp::Open(SettingsFor(options), false, std::cerr);
+    if (!window) {
+        return 1;
     }
     if (options.scene) {
         // The home screen first, as a child would come to the game.
-        loop.RunFrames(kFramesToHomeScreen);
+        for (int frame = 0; frame < kFramesToHomeScreen; ++frame) {
+            window->StepFrame();
+        }
         LoadingManager::LoadWithLoadingScene(*options.scene,
                                              std::string(GameConstants::MAIN_SCENE));
     }
-    const engine::render::ImageSaveResult saved =
-        loop.ScreenshotAfter(options.frames, *options.screenshot);
-    if (!saved.Saved()) {
-        std::cerr << "tovik: " << saved.error << '\n';
+    for (int frame = 0; frame < options.frames; ++frame) {
+        window->StepFrame();
+    }
+    if (const std::string why = window->SaveScreenshot(*options.screenshot); !why.empty()) {
+        std::cerr << "tovik: " << why << '\n';
         return 1;
     }
     std::cout << "wrote " << options.screenshot->string() << " after " << options.frames
               << " frames\n";
     return 0;
-}
-
-}  // namespace
-
-int RunAppInWindow(const CommandLine& options) {
-    return RunWithWindow(options);
-}
-
-int RunAppScreenshot(const CommandLine& options) {
-    PrepareOffscreenScreenshots();
-    return RunWithWindow(options);
 }
 
 }  // namespace tovik

@@ -5,7 +5,7 @@
 namespace tovik {
 
 const char* const kUsage =
-    "usage: tovik [--content DIR] [--data-dir DIR]\n"
+    "usage: tovik [--script FILE] [--content DIR] [--data-dir DIR]\n"
     "       tovik --headless [--frames N | --script FILE] [--content DIR] [--data-dir DIR]\n"
     "       tovik --screenshot FILE [--frames N] [--scene NAME] [--data-dir DIR]\n"
     "       tovik --gallery [--landscape] [--screenshot FILE [--frames N]]\n"
@@ -13,8 +13,9 @@ const char* const kUsage =
     "  (no option)     run the app in a window\n"
     "  --headless      run the app without a window or sound, at a fixed 60 frames a second,\n"
     "                  and say where it ended up\n"
-    "  --script FILE   with --headless: drive the app by the script (see docs/automation.md);\n"
-    "                  the exit code says whether every expectation held\n"
+    "  --script FILE   drive the app by the script (see docs/automation.md) and say by the\n"
+    "                  exit code whether every expectation held; without --headless it runs\n"
+    "                  in a hidden window, so its \"screenshot\" lines can save frames\n"
     "  --screenshot FILE  draw the app (or the gallery) without a window and save the last\n"
     "                  frame as PNG\n"
     "  --scene NAME    with --screenshot: open that scene (a game's, such as \"balloons\")\n"
@@ -76,9 +77,6 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     }
     if (options.scene && !options.screenshot) {
         return {std::nullopt, "--scene runs only with --screenshot"};
-    }
-    if (options.script && !options.headless) {
-        return {std::nullopt, "--script runs only with --headless"};
     }
     return {options, {}};
 }

@@ -40,6 +40,28 @@ public:
     }
 };
 
+class Screenshot : public Command {
+public:
+    explicit Screenshot(std::string file) : file_(std::move(file)) {}
+
+    Outcome Run(Session& session) const override {
+        const std::string why = session.App().SaveScreenshot(file_);
+        return why.empty() ? Outcome::Pass("wrote " + file_) : Outcome::Fail(why);
+    }
+
+private:
+    std::string file_;
+};
+
+Parsed<Command> ParseScreenshot(Words words, const Language&) {
+    std::string why;
+    auto file = arguments::Single(words, "a PNG file to write", why);
+    if (!file) {
+        return ParseError{why};
+    }
+    return std::make_unique<Screenshot>(*file);
+}
+
 Parsed<Command> ParseExpect(Words words, const Language& language) {
     auto condition = language.conditions.Parse(words, language);
     if (!condition.Ok()) {
@@ -54,6 +76,7 @@ void AddCheckCommands(Table<Command>& commands) {
     commands.Add("expect", ParseExpect);
     commands.Add("mark", arguments::ParseWithoutArguments<Mark>);
     commands.Add("dump", arguments::ParseWithoutArguments<Dump>);
+    commands.Add("screenshot", ParseScreenshot);
 }
 
 }  // namespace tovik::automation

@@ -9,7 +9,7 @@ namespace tovik::automation {
 void AddPointerCommands(Table<Command>& commands);
 // wait, wait-real, wait-until
 void AddWaitCommands(Table<Command>& commands);
-// expect, mark, dump
+// expect, mark, dump, screenshot
 void AddCheckCommands(Table<Command>& commands);
 
 // scene, menu, stack, active, inactive

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,11 @@ public:
     virtual const std::vector<PlayedSound>& Sounds() const = 0;
     // Analytics events, in order.
     virtual const std::vector<SentEvent>& Events() const = 0;
+    // Writes the screen as it is now to a PNG file; the reason, or empty when it was written.
+    virtual std::string SaveScreenshot(const std::filesystem::path& file) {
+        return "this run draws no pixels: screenshots need a run with a window, not headless (" +
+               file.string() + ")";
+    }
 };
 
 }  // namespace tovik::automation

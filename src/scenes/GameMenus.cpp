@@ -45,6 +45,10 @@ void Pause(GameObject& root, MenuManager& menus, const SceneKit& kit, engine::Ve
     // The game clock stands still while the menu is open.
     pause._animator->SetClock(engine::anim::AnimatorClock::Unscaled);
     GameObject& panel = pause.GetGameObject();
+    // The paused game shows, dimmed, behind the card.
+    if (auto* backdrop = panel.Find("Backdrop")) {
+        backdrop->GetComponent<engine::ui::Image>()->SetColour({0.1f, 0.15f, 0.25f, 0.45f});
+    }
     constexpr engine::Vec2 kCard{900, 700};
     const engine::render::Rect card{(reference.x - kCard.x) / 2, (reference.y - kCard.y) / 2,
                                     kCard.x, kCard.y};

@@ -15,6 +15,7 @@
 #include "src/core/EnumText.h"
 #include "src/menus/BaseMenu.h"
 #include "src/menus/MenuManager.h"
+#include "src/shell/App.h"
 
 namespace tovik {
 namespace {
@@ -88,7 +89,7 @@ void ListVisible(const engine::GameObject& object, std::vector<std::string>& pat
 
 }  // namespace
 
-AppTarget::AppTarget(HeadlessApp& app) : app_(app) {
+AppTarget::AppTarget(AppFrames& app) : app_(app) {
     app_.GetApp().Analytics().OnEventLogged.Subscribe(
         *this, [this](const engine::services::LoggedEvent& event) {
             events_.push_back(ToSentEvent(event, UnscaledTime()));

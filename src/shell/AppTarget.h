@@ -5,17 +5,17 @@
 
 #include "engine/core/Lifetime.h"
 #include "src/automation/Target.h"
-#include "src/shell/HeadlessApp.h"
+#include "src/shell/AppFrames.h"
 
 namespace tovik {
 
 class SoundManager;
 
-// The headless app as the automation driver sees it: taps go in through the input system and
+// The running app as the automation driver sees it: taps go in through the input system and
 // the real hit testing; scenes, menus, sounds and analytics events are read off the running app.
 class AppTarget final : public automation::Target, public engine::Lifetime {
 public:
-    explicit AppTarget(HeadlessApp& app);
+    explicit AppTarget(AppFrames& app);
 
     std::optional<engine::Vec2> ScreenPointOf(std::string_view path, std::string& why) override;
     bool IsActive(std::string_view path) const override;
@@ -32,12 +32,15 @@ public:
     std::vector<std::string> VisibleObjects() const override;
     const std::vector<automation::PlayedSound>& Sounds() const override { return sounds_; }
     const std::vector<automation::SentEvent>& Events() const override { return events_; }
+    std::string SaveScreenshot(const std::filesystem::path& file) override {
+        return app_.SaveScreenshot(file);
+    }
 
 private:
     // Each scene has its own sound manager; the newest one is followed.
     void FollowSoundManager();
 
-    HeadlessApp& app_;
+    AppFrames& app_;
     engine::Weak<SoundManager> followedSounds_;
     std::vector<automation::PlayedSound> sounds_;
     std::vector<automation::SentEvent> events_;

@@ -28,6 +28,11 @@ void HeadlessApp::StepFrame() {
     renderer_.EndFrame();
 }
 
+std::string HeadlessApp::SaveScreenshot(const std::filesystem::path& file) {
+    return "a headless run draws no pixels: run the script without --headless to write " +
+           file.string();
+}
+
 void HeadlessApp::StepFrames(int count) {
     for (int i = 0; i < count; ++i) {
         StepFrame();

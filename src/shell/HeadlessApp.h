@@ -6,13 +6,14 @@
 
 #include "engine/render/RecordingRenderer.h"
 #include "src/shell/App.h"
+#include "src/shell/AppFrames.h"
 
 namespace tovik {
 
 // The app without a window: fixed 60 Hz frames, each one stepped and drawn into memory so that
 // layout and hit testing work exactly as on a screen. The automation driver and the scenario
 // tests run on it.
-class HeadlessApp {
+class HeadlessApp final : public AppFrames {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
     // A phone held upright; landscape scenes swap the two.
@@ -20,11 +21,13 @@ public:
 
     static std::unique_ptr<HeadlessApp> Create(App::Settings settings, std::ostream& errors);
 
-    App& GetApp() { return *app_; }
-    const App& GetApp() const { return *app_; }
+    App& GetApp() override { return *app_; }
+    const App& GetApp() const override { return *app_; }
     engine::Vec2 ScreenSize() const { return renderer_.OutputSize(); }
 
-    void StepFrame();
+    void StepFrame() override;
+    // Headless frames are drawn as lists of shapes, not pixels.
+    std::string SaveScreenshot(const std::filesystem::path& file) override;
     void StepFrames(int count);
     // Frames until `condition` holds after one; false when `maxSeconds` of frames went by first.
     bool RunUntil(const std::function<bool()>& condition, double maxSeconds);

@@ -54,7 +54,6 @@ TEST(CommandLineTest, RejectsBadInputWithAReason) {
         {{"--frames"}, "unknown or incomplete option \"--frames\""},
         {{"--window"}, "unknown or incomplete option \"--window\""},
         {{"--screenshot"}, "unknown or incomplete option \"--screenshot\""},
-        {{"--script", "play.txt"}, "--script runs only with --headless"},
         {{"--scene", "balloons"}, "--scene runs only with --screenshot"},
     };
     for (const auto& c : cases) {

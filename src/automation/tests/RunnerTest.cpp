@@ -93,6 +93,13 @@ TEST_F(RunnerTest, DumpPrintsTheStateBelowItsLine) {
     EXPECT_EQ(dump["sounds"], nlohmann::json::array());
 }
 
+TEST_F(RunnerTest, AScreenshotNeedsARunThatDrawsPixels) {
+    const RunResult result = Run("screenshot shot.png");
+    EXPECT_FALSE(result.passed);
+    EXPECT_NE(result.failure.why.find("draws no pixels"), std::string::npos) << result.failure.why;
+    EXPECT_FALSE(Run("screenshot").passed) << "the file is required";
+}
+
 TEST_F(RunnerTest, ASyntaxErrorAnywhereStopsTheScriptBeforeItStarts) {
     const RunResult result = Run("tap Main/Play\nwait soon\ntap\n");
     EXPECT_FALSE(result.passed);
