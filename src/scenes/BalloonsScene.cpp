@@ -27,6 +27,7 @@
 #include "src/scenes/ControllerNames.h"
 #include "src/scenes/GameMenus.h"
 #include "src/scenes/Palette.h"
+#include "src/scenes/SubtitleBand.h"
 #include "src/ui/LocalizedText.h"
 
 namespace tovik {
@@ -236,6 +237,7 @@ void BuildBalloonsScene(engine::Scene& scene, const SceneKit& kit) {
 
     LetterPanel(scene, kit);
     AddGameMenus(scene, kit, kLandscapeCanvas);
+    AddSubtitleBand(scene, kit, kLandscapeCanvas);
 }
 
 }  // namespace tovik

@@ -22,6 +22,7 @@
 #include "src/scenes/MenuPages.h"
 #include "src/scenes/Palette.h"
 #include "src/scenes/SideBarPanel.h"
+#include "src/scenes/SubtitleBand.h"
 #include "src/ui/LocalizedText.h"
 
 namespace tovik {
@@ -111,6 +112,7 @@ void BuildMainScene(engine::Scene& scene, const SceneKit& kit) {
     // Made first, so the home screen's top bar can open it; drawn over the menus.
     UISideBar& sideBar = AddSideBar(scene, kit);
     Menus(scene, kit, sideBar);
+    AddSubtitleBand(scene, kit, kMenuCanvas);
 }
 
 }  // namespace tovik

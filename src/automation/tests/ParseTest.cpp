@@ -13,7 +13,8 @@ TEST(ParseTest, ASyntaxErrorNamesTheLineNumberAndTheLineAndSaysWhy) {
         const char* why;
     } cases[] = {
         {"jump 3",
-         "unknown command 'jump' (known: back, drag, dump, expect, mark, screenshot, tap, wait, wait-real, "
+         "unknown command 'jump' (known: back, drag, dump, expect, mark, screenshot, tap, wait, "
+         "wait-real, "
          "wait-until)"},
         {"wait x", "expected a number of seconds, got 'x'"},
         {"wait 3s", "expected a number of seconds, got '3s'"},

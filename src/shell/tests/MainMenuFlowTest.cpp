@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -144,6 +145,26 @@ TEST_F(MainMenuFlowTest, ThePauseMenuStopsTheGameAndHomeLeadsBackToTheMainMenu) 
         wait-until menu Main within 3
     )");
     EXPECT_EQ(App().GetApp().Engine().Clock().TimeScale(), 1);
+}
+
+TEST_F(MainMenuFlowTest, SubtitlesShowWhileAPromptSpeaksOnlyWhenTheProfileAsksForThem) {
+    for (const bool textOn : {true, false}) {
+        SCOPED_TRACE(textOn ? "subtitles on" : "subtitles off");
+        auto child = Child(3, 0);
+        child->SetTextOn(textOn);
+        LaunchWith(child);
+        Script(std::string("tap ") + kTile + R"(/InfoButton
+            wait-until menu GameInfo within 2
+            tap Menus/GameInfo/Card/AudioToggle
+            wait 0.2
+        )");
+        Script(textOn ? "expect active Subtitles/Band" : "expect inactive Subtitles/Band");
+        // A voice-over stopped early takes its subtitle with it.
+        SoundManager::Instance()->StopVoiceOver();
+        Script("wait 0.1\nexpect inactive Subtitles/Band");
+        Quit();
+        std::filesystem::remove_all(data_.Root() / "players");
+    }
 }
 
 }  // namespace

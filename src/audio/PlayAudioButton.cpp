@@ -1,0 +1,54 @@
+#include "src/audio/PlayAudioButton.h"
+
+#include "src/audio/SoundManager.h"
+#include "src/menus/MenuManager.h"
+
+namespace tovik {
+namespace {
+
+void StopExplanation(SoundName sound) {
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->StopSound(sound);
+    }
+}
+
+}  // namespace
+
+void PlayAudioButton::Start() {
+    if (_toggle != nullptr) {
+        _toggle->OnValueChanged.Subscribe(this, &PlayAudioButton::OnToggled);
+        listenedToggle_ = _toggle;
+    }
+    if (MenuManager* menus = MenuManager::Instance()) {
+        menus->OnMenuShown.Subscribe(this, &PlayAudioButton::OnMenuShown);
+        listenedMenus_ = menus;
+    }
+}
+
+void PlayAudioButton::OnDestroy() {
+    if (engine::ui::Toggle* toggle = listenedToggle_.Get()) {
+        toggle->OnValueChanged.Unsubscribe(this, &PlayAudioButton::OnToggled);
+    }
+    if (MenuManager* menus = listenedMenus_.Get()) {
+        menus->OnMenuShown.Unsubscribe(this, &PlayAudioButton::OnMenuShown);
+    }
+}
+
+void PlayAudioButton::OnToggled(bool isOn) {
+    if (!isOn) {
+        StopExplanation(_sound);
+        return;
+    }
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->PlaySound(_sound, 0, true);
+    }
+}
+
+void PlayAudioButton::OnMenuShown() {
+    if (_toggle != nullptr) {
+        _toggle->SetIsOn(false, false);
+    }
+    StopExplanation(_sound);
+}
+
+}  // namespace tovik
