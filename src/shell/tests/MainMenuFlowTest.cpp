@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "src/audio/SoundManager.h"
+#include "src/core/root/LoadingManager.h"
 #include "src/games/balloons/Balloon.h"
 #include "src/games/balloons/GameManagerBalloons.h"
 #include "src/menus/UIGameSelect.h"
@@ -144,6 +145,20 @@ TEST_F(MainMenuFlowTest, ThePauseMenuStopsTheGameAndHomeLeadsBackToTheMainMenu) 
         wait-until scene main within 5
         wait-until menu Main within 3
     )");
+    EXPECT_EQ(App().GetApp().Engine().Clock().TimeScale(), 1);
+}
+
+TEST_F(MainMenuFlowTest, ASceneLeftWhilePausedDoesNotLeaveTheNextOneStandingStill) {
+    LaunchWith(Child(3, 0));
+    Script(std::string("tap ") + kTile + R"(/PlayButton
+        wait-until scene balloons within 5
+        tap Menus/GameBar/PauseButton
+        wait-until menu Pause within 2
+    )");
+    ASSERT_EQ(App().GetApp().Engine().Clock().TimeScale(), 0);
+    // Not through the menu's home button: the pause menu goes with its scene, never hidden.
+    LoadingManager::LoadWithLoadingScene("main", "balloons");
+    Script("wait-until scene main within 5\nwait-until menu Main within 3\nwait 1");
     EXPECT_EQ(App().GetApp().Engine().Clock().TimeScale(), 1);
 }
 
