@@ -9,5 +9,7 @@ inline constexpr const char* kSideBarController = "side_bar";
 inline constexpr const char* kBalloonController = "balloon";
 inline constexpr const char* kMonkeyController = "monkey";
 inline constexpr const char* kNextLetterController = "next_letter";
+// One gentle swell of a level slot, as often as the level select asks for it.
+inline constexpr const char* kLevelSlotController = "level_slot";
 
 }  // namespace tovik

@@ -1,0 +1,77 @@
+// Draws the menus that no scene shows on its own yet, for the pictures in docs/screenshots:
+//   tovik-screens level-select FILE
+// The level select is shown over a game's canvas with the Balloons game's stage, whose levels
+// run from age two to five.
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "app/tovik/OffscreenScreenshots.h"
+#include "app/tovik/WindowApp.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/DataFolder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "src/content/GameData.h"
+#include "src/core/root/LoadingManager.h"
+#include "src/core/root/MainManager.h"
+#include "src/menus/MenuManager.h"
+#include "src/scenes/BalloonsScene.h"
+#include "src/scenes/LevelSelectPanel.h"
+
+namespace {
+
+constexpr std::string_view kPreviewScene = "level-select-preview";
+
+void BuildPreview(engine::Scene& scene, const tovik::SceneKit& kit) {
+    engine::GameObject& root = scene.CreateObject("Menus");
+    auto& canvas = root.AddComponent<engine::ui::Canvas>();
+    canvas.SetReferenceResolution({1920, 1080});
+    canvas.SetMatchWidthOrHeight(0.5f);
+    auto& menus = root.AddComponent<tovik::MenuManager>();
+    tovik::AddLevelSelectMenu(root, menus, kit);
+}
+
+void Frames(tovik::WindowApp& app, int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        app.StepFrame();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 || std::string_view(argv[1]) != "level-select") {
+        std::cerr << "usage: tovik-screens level-select FILE\n";
+        return 2;
+    }
+    tovik::PrepareOffscreenScreenshots();
+    tovik::App::Settings settings;
+    settings.paths.content = TOVIK_CONTENT_DIR;
+    settings.paths.builtContent = TOVIK_BUILT_CONTENT_DIR;
+    settings.paths.data = engine::assets::ResolveDataFolder({"tovik", "TOVIK_DATA_DIR", {}});
+    settings.registerMoreScenes = [](engine::SceneManager& scenes, const tovik::SceneKit& kit) {
+        scenes.Register(std::string(kPreviewScene),
+                        [&kit](engine::Scene& scene) { BuildPreview(scene, kit); });
+    };
+    auto app = tovik::WindowApp::Open(std::move(settings), false, std::cerr);
+    if (!app) {
+        return 1;
+    }
+    Frames(*app, 60);
+    tovik::LoadingManager::LoadWithLoadingScene(std::string(kPreviewScene), "main");
+    Frames(*app, 90);
+    tovik::MainManager::Instance()->SetOrientation(
+        engine::services::ScreenOrientation::LandscapeLeft);
+    const auto game =
+        engine::assets::AssetDatabase::Current()->Load<tovik::GameData>(tovik::kBalloonsGame);
+    tovik::MenuManager::Instance()->ShowMenu(tovik::MenuType::LevelSelect, game);
+    Frames(*app, 180);
+    if (const std::string why = app->SaveScreenshot(argv[2]); !why.empty()) {
+        std::cerr << "tovik-screens: " << why << '\n';
+        return 1;
+    }
+    std::cout << "wrote " << argv[2] << '\n';
+    return 0;
+}
