@@ -35,6 +35,7 @@ std::unique_ptr<WindowApp> WindowApp::Open(App::Settings settings, bool visible,
         return nullptr;
     }
     settings.makeAudio = engine::sdl::MakeSdlAudioSystem;
+    settings.openUrl = engine::services::OpenInSystemBrowser;
     opened->app_ = App::Create(std::move(settings), opened->window_->Renderer(), errors);
     if (!opened->app_) {
         return nullptr;

@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/OpacityGroup.h"
 #include "src/menus/MenuManager.h"
+#include "src/menus/ProfileMenuData.h"
+#include "src/profiles/SaveGameManager.h"
 
 namespace tovik {
 
@@ -50,7 +52,13 @@ void UISideBar::HandleEditProfile() const {
     if (menus == nullptr) {
         return;
     }
-    menus->HideMenu([menus] { menus->ShowMenu(MenuType::ProfileCreation); });
+    // The form edits the current child; it works on a copy until the parent submits.
+    const SaveGameManager* saves = SaveGameManager::Instance();
+    auto player = saves != nullptr ? saves->CurrentPlayer() : nullptr;
+    menus->HideMenu([menus, player] {
+        menus->ShowMenu(MenuType::ProfileCreation,
+                        player != nullptr ? std::make_shared<ProfileMenuData>(player) : nullptr);
+    });
 }
 
 }  // namespace tovik

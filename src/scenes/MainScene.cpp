@@ -19,8 +19,11 @@
 #include "src/scenes/BalloonsScene.h"
 #include "src/scenes/ControllerNames.h"
 #include "src/scenes/HomeScreen.h"
+#include "src/scenes/HyperlinkPage.h"
 #include "src/scenes/MenuPages.h"
 #include "src/scenes/Palette.h"
+#include "src/scenes/ProfilePages.h"
+#include "src/scenes/ReportPages.h"
 #include "src/scenes/SideBarPanel.h"
 #include "src/scenes/SubtitleBand.h"
 #include "src/ui/LocalizedText.h"
@@ -93,10 +96,11 @@ void Menus(engine::Scene& scene, const SceneKit& kit, UISideBar& sideBar) {
     auto& menus = root.AddComponent<MenuManager>();
     StaticPage(root, menus, kit, MenuType::ProfileInfo, "MENU_PROFILE_INFO_TITLE",
                "MENU_PROFILE_INFO_TEXT");
-    StaticPage(root, menus, kit, MenuType::ProfileCreation, "MENU_PROFILE_CREATION_TITLE",
-               "MENU_PROFILE_CREATION_SOON");
+    AddProfilePages(root, menus, kit);
     AddHomeScreen(root, menus, kit, sideBar);
     AddGameInfoPage(root, menus, kit);
+    AddReportPages(root, menus, kit);
+    AddHyperlinkPage(root, menus, kit);
     StaticPage(root, menus, kit, MenuType::LearnMore, "MENU_LEARN_MORE_TITLE",
                "MENU_LEARN_MORE_TEXT");
     StaticPage(root, menus, kit, MenuType::Research, "MENU_RESEARCH_TITLE", "MENU_RESEARCH_TEXT");

@@ -21,7 +21,7 @@ using engine::ui::ImageShape;
 constexpr int kSideBarSortOrder = 20;
 constexpr float kWidth = 680;
 constexpr float kButtonWidth = 560;
-constexpr float kButtonHeight = 130;
+constexpr float kButtonHeight = 120;
 
 }  // namespace
 
@@ -62,13 +62,15 @@ UISideBar& AddSideBar(engine::Scene& scene, const SceneKit& kit) {
         MenuType menu;
     };
     constexpr Page kPages[] = {
+        {"ProfilesButton", "PROFILE_SELECTION_TITLE", MenuType::ProfileSelection},
+        {"ReportButton", "MENU_REPORT_TITLE", MenuType::Report},
         {"ProfileInfoButton", "MENU_PROFILE_INFO_TITLE", MenuType::ProfileInfo},
         {"LearnMoreButton", "MENU_LEARN_MORE_TITLE", MenuType::LearnMore},
         {"ResearchButton", "MENU_RESEARCH_TITLE", MenuType::Research},
         {"AboutButton", "MENU_ABOUT_TITLE", MenuType::About},
     };
     for (const Page& page : kPages) {
-        y -= kButtonHeight + 40;
+        y -= kButtonHeight + 30;
         engine::ui::Button& button =
             MenuButton(panel, page.name, {60, y, kButtonWidth, kButtonHeight}, page.labelKey,
                        palette::kBackButton, kit);

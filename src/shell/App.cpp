@@ -5,6 +5,7 @@
 #include "engine/assets/DataFolder.h"
 #include "engine/audio/HeadlessAudioOutput.h"
 #include "engine/audio/HeadlessMicrophone.h"
+#include "engine/core/Log.h"
 #include "src/content/ContentKinds.h"
 #include "src/core/root/GameConstants.h"
 #include "src/scenes/AppScenes.h"
@@ -39,6 +40,11 @@ std::unique_ptr<App> App::Create(Settings settings, engine::render::Renderer& re
         return nullptr;
     }
 
+    app->urls_ = std::make_unique<engine::services::UrlOpener>(
+        settings.openUrl ? std::move(settings.openUrl) : [](const std::string& url) {
+            engine::Log("would open " + url);
+            return true;
+        });
     engine::assets::SetPersistentDataFolder(paths.data);
     app->analytics_ = std::make_unique<engine::services::AnalyticsService>(
         paths.data / kAnalyticsLogName, std::move(settings.analyticsReadiness));

@@ -16,6 +16,7 @@
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/Localization.h"
 #include "engine/services/Screen.h"
+#include "engine/services/UrlOpener.h"
 #include "src/scenes/SceneKit.h"
 #include "src/ui/UiKit.h"
 
@@ -46,6 +47,9 @@ public:
         AppPaths paths;
         AudioFactory makeAudio;
         ReadinessCheck analyticsReadiness;
+        // Where web addresses go once a grown-up has passed the check; without one they are
+        // only logged, as a run without a screen has no browser to show them in.
+        engine::services::UrlOpener::Launcher openUrl;
         // More scenes by name, for tests and tools.
         std::function<void(engine::SceneManager&, const SceneKit&)> registerMoreScenes;
     };
@@ -64,6 +68,7 @@ public:
     engine::input::InputSystem& Input() { return *input_; }
     engine::services::AnalyticsService& Analytics() { return *analytics_; }
     engine::services::Screen& Screen() { return screen_; }
+    engine::services::UrlOpener& Urls() { return *urls_; }
     engine::services::Localization& Localization() { return *localization_; }
     const SceneKit& Kit() const { return *kit_; }
 
@@ -74,6 +79,7 @@ private:
     std::unique_ptr<engine::services::Localization> localization_;
     std::unique_ptr<engine::services::AnalyticsService> analytics_;
     engine::services::Screen screen_;
+    std::unique_ptr<engine::services::UrlOpener> urls_;
     std::unique_ptr<engine::assets::AssetDatabase> assets_;
     std::unique_ptr<ui::UiKit> ui_;
     std::unique_ptr<engine::anim::ControllerLibrary> controllers_;

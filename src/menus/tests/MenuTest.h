@@ -85,11 +85,20 @@ protected:
     RecordingMenu& AddMenu(
         MenuType type, const std::string& name,
         std::shared_ptr<const engine::anim::ControllerDefinition> controller = nullptr) {
+        return AddMenuOf<RecordingMenu>(type, name, std::move(controller), journal_, name);
+    }
+
+    // The same panel with a menu of kind `Menu`, made from `args`; the shared controller when
+    // `controller` is null.
+    template <class Menu, class... Args>
+    Menu& AddMenuOf(MenuType type, const std::string& name,
+                    std::shared_ptr<const engine::anim::ControllerDefinition> controller,
+                    Args&&... args) {
         engine::GameObject& root = canvasObject_.CreateChild(name);
         Place(root, {0, 0}, {1, 1}, {0, 0});
         auto& animator = root.AddComponent<engine::anim::Animator>(
             controller ? std::move(controller) : menuController_);
-        auto& menu = root.AddComponent<RecordingMenu>(journal_, name);
+        auto& menu = root.AddComponent<Menu>(std::forward<Args>(args)...);
         menu._animator = &animator;
         menu._menuType = type;
 

@@ -71,6 +71,15 @@ TEST_F(LevelSelectGridTest, EachRowHoldsEveryYearInOrderAndTheHeadersOfThoseYear
     }
 }
 
+// Without profiles the users list hands out a default profile that nothing keeps: the slots
+// must hold it while they read it.
+TEST_F(LevelSelectGridTest, AShowingWithoutAnyProfileReadsNoDiscardedProfile) {
+    saves_->UsersData().RemovePlayer(profile_);
+    Open(game_);
+    EXPECT_FALSE(Slot(LevelCategory::Nature, 2).IsLocked());
+    EXPECT_EQ(Slot(LevelCategory::Nature, 2).GetStarsCount(), 0);
+}
+
 TEST_F(LevelSelectGridTest, CompletedLevelsOpenTheNextYearEarnStarsAndSteerTheChoice) {
     const struct {
         std::vector<std::string> alsoCompleted;
