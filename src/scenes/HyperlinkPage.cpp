@@ -18,8 +18,6 @@ using engine::text::HorizontalAlignment;
 using engine::ui::ImageShape;
 
 constexpr float kMargin = 60;
-constexpr Rect kBackRect{kMargin, kMenuCanvas.y - 200, 260, 120};
-constexpr Rect kTitleRect{kMargin, kMenuCanvas.y - 380, kMenuCanvas.x - 2 * kMargin, 140};
 constexpr Rect kExplanationRect{kMargin, 1060, kMenuCanvas.x - 2 * kMargin, 420};
 constexpr float kFieldTop = 1000;
 constexpr float kFieldHeight = 200;
@@ -64,10 +62,7 @@ engine::ui::InputField& AddDateField(engine::GameObject& panel, const DateField&
 void AddHyperlinkPage(engine::GameObject& menusRoot, MenuManager& menus, const SceneKit& kit) {
     auto& menu = AddMenuPanel<HyperlinkMenu>(menusRoot, menus, kit, MenuType::Hyperlink);
     engine::GameObject& panel = menu.GetGameObject();
-    menu._backButton =
-        &MenuButton(panel, "BackButton", kBackRect, "MENU_BACK", palette::kBackButton, kit);
-    ui::LocalizedLabel(panel, kTitleRect, "HYPERLINK_TITLE", kit.ui.Title(), palette::kAccent,
-                       HorizontalAlignment::Centre);
+    PageHeader(menu, "HYPERLINK_TITLE", kit);
 
     engine::GameObject& explanation =
         ui::Box(panel, "Explanation", kExplanationRect).GetGameObject();

@@ -20,9 +20,6 @@ using engine::ui::ImageShape;
 
 constexpr float kMargin = 60;
 constexpr float kButtonHeight = 140;
-constexpr engine::render::Rect kBackButtonRect{kMargin, kMenuCanvas.y - 200, 260, 120};
-constexpr engine::render::Rect kTitleRect{kMargin, kMenuCanvas.y - 380, kMenuCanvas.x - 2 * kMargin,
-                                          140};
 
 }  // namespace
 
@@ -51,17 +48,22 @@ engine::ui::Button& MenuButton(engine::GameObject& parent, std::string name,
     return button;
 }
 
+void PageHeader(BaseMenu& page, std::string titleKey, const SceneKit& kit) {
+    engine::GameObject& panel = page.GetGameObject();
+    page._backButton =
+        &MenuButton(panel, "BackButton", kPageBackButton, "MENU_BACK", palette::kBackButton, kit);
+    ui::LocalizedLabel(panel, kPageTitle, std::move(titleKey), kit.ui.Title(), palette::kAccent,
+                       HorizontalAlignment::Centre);
+}
+
 BaseMenu& StaticPage(engine::GameObject& menusRoot, MenuManager& menus, const SceneKit& kit,
                      MenuType type, std::string titleKey, std::string textKey) {
     BaseMenu& page = AddMenuPanel<BaseMenu>(menusRoot, menus, kit, type);
     engine::GameObject& panel = page.GetGameObject();
-    page._backButton =
-        &MenuButton(panel, "BackButton", kBackButtonRect, "MENU_BACK", palette::kBackButton, kit);
-    ui::LocalizedLabel(panel, kTitleRect, std::move(titleKey), kit.ui.Title(), palette::kAccent,
-                       HorizontalAlignment::Centre);
+    PageHeader(page, std::move(titleKey), kit);
 
     const engine::render::Rect card{kMargin, kMargin + kButtonHeight, kMenuCanvas.x - 2 * kMargin,
-                                    kTitleRect.y - 2 * kMargin - kButtonHeight};
+                                    kPageTitle.y - 2 * kMargin - kButtonHeight};
     engine::GameObject& face = ui::Box(panel, "Card", card).GetGameObject();
     ui::Fill(face, palette::kCard, ImageShape::RoundedRectangle, 40);
     constexpr float kPadding = 48;

@@ -38,6 +38,13 @@ engine::ui::Button& MenuButton(engine::GameObject& parent, std::string name,
                                engine::render::Rect rect, std::string labelKey,
                                engine::Colour colour, const SceneKit& kit);
 
+// Where every page of the portrait menu canvas has its back button and its title.
+inline constexpr engine::render::Rect kPageBackButton{60, kMenuCanvas.y - 200, 260, 120};
+inline constexpr engine::render::Rect kPageTitle{60, kMenuCanvas.y - 380, kMenuCanvas.x - 120, 140};
+
+// The back button (the page's own) and the title at the top of a page.
+void PageHeader(BaseMenu& page, std::string titleKey, const SceneKit& kit);
+
 // A static information page: a title, a text, and a back button.
 BaseMenu& StaticPage(engine::GameObject& menusRoot, MenuManager& menus, const SceneKit& kit,
                      MenuType type, std::string titleKey, std::string textKey);

@@ -31,12 +31,10 @@ constexpr float kMargin = 60;
 constexpr float kRadius = 40;
 constexpr float kButtonHeight = 140;
 constexpr float kCardWidth = kMenuCanvas.x - 2 * kMargin;
-constexpr Rect kBackButtonRect{kMargin, kMenuCanvas.y - 200, 260, 120};
-constexpr Rect kTitleRect{kMargin, kMenuCanvas.y - 380, kCardWidth, 140};
 constexpr Rect kBottomButtonRect{kMargin, kMargin, kCardWidth, kButtonHeight};
 // Between the title and the bottom button.
 constexpr Rect kBodyRect{kMargin, kBottomButtonRect.y + kButtonHeight + kMargin, kCardWidth,
-                         kTitleRect.y - kMargin - (kBottomButtonRect.y + kButtonHeight + kMargin)};
+                         kPageTitle.y - kMargin - (kBottomButtonRect.y + kButtonHeight + kMargin)};
 
 constexpr engine::Vec2 kRow{kCardWidth, 540};
 constexpr float kRowGap = 30;
@@ -75,14 +73,6 @@ ui::LocalizedText& Paragraph(GameObject& parent, std::string name, Rect rect, co
     text.SetGlyphs(&style.glyphs);
     text.SetColour(palette::kInk);
     return body.AddComponent<ui::LocalizedText>();
-}
-
-void PageHeader(BaseMenu& page, std::string titleKey, const SceneKit& kit) {
-    GameObject& panel = page.GetGameObject();
-    page._backButton =
-        &MenuButton(panel, "BackButton", kBackButtonRect, "MENU_BACK", palette::kBackButton, kit);
-    ui::LocalizedLabel(panel, kTitleRect, std::move(titleKey), kit.ui.Title(), palette::kAccent,
-                       HorizontalAlignment::Centre);
 }
 
 // The age bar: a tick for every year, the middle one (the child's age) taller, and the marker
@@ -194,7 +184,7 @@ void AddReportList(GameObject& menusRoot, MenuManager& menus, const SceneKit& ki
 void AddReportInfo(GameObject& menusRoot, MenuManager& menus, const SceneKit& kit) {
     ReportInfoMenu& page =
         AddMenuPanel<ReportInfoMenu>(menusRoot, menus, kit, MenuType::ReportInfo);
-    page._backButton = &MenuButton(page.GetGameObject(), "BackButton", kBackButtonRect, "MENU_BACK",
+    page._backButton = &MenuButton(page.GetGameObject(), "BackButton", kPageBackButton, "MENU_BACK",
                                    palette::kBackButton, kit);
     const Rect card{kMargin, 200, kCardWidth, kMenuCanvas.y - 480};
     GameObject& face = Card(page.GetGameObject(), "Card", card);
