@@ -18,6 +18,18 @@ using engine::services::ScreenOrientation;
 
 constexpr const char* kAnaId = "0f8fad5b-d9cb-469f-a165-70867728950e";
 
+class PracticeGameTest : public ScenarioTest {
+protected:
+    // A child on the device, then the practice game opened from the home screen.
+    void OpenPracticeGame() {
+        SaveProfiles({ChildProfile("Ana", kAnaId)});
+        Launch();
+        Script("wait-until menu Main within 3");
+        LoadingManager::LoadWithLoadingScene(std::string(PracticeGame::kSceneName), "main");
+        Script("wait-until scene practice within 5");
+    }
+};
+
 TEST_F(ScenarioTest, AFirstLaunchShowsTheInformationPageAndBackLeadsToTheProfileForm) {
     Launch();
     Script(R"(
@@ -115,13 +127,9 @@ TEST_F(ScenarioTest, ASceneChangeGoesThroughLoadingAndTheMainSceneStartsAfreshOn
         << "the first root lives on; the new scene's copy removed itself";
 }
 
-TEST_F(ScenarioTest, ASaveDuringAGameKeepsItsMusicPlaying) {
-    SaveProfiles({ChildProfile("Ana", kAnaId)});
-    Launch();
-    Script("wait-until menu Main within 3");
-    LoadingManager::LoadWithLoadingScene(std::string(PracticeGame::kSceneName), "main");
+TEST_F(PracticeGameTest, ASaveDuringAGameKeepsItsMusicPlaying) {
+    OpenPracticeGame();
     Script(R"(
-        wait-until scene practice within 5
         wait-until event GameStarted within 3
         mark
         wait 4
@@ -131,13 +139,9 @@ TEST_F(ScenarioTest, ASaveDuringAGameKeepsItsMusicPlaying) {
         << "the play's save re-applied the volumes, not silence";
 }
 
-TEST_F(ScenarioTest, TheGameLoopsPlayAfterPlayAndAPauseStopsItsClock) {
-    SaveProfiles({ChildProfile("Ana", kAnaId)});
-    Launch();
-    Script("wait-until menu Main within 3");
-    LoadingManager::LoadWithLoadingScene(std::string(PracticeGame::kSceneName), "main");
+TEST_F(PracticeGameTest, TheGameLoopsPlayAfterPlayAndAPauseStopsItsClock) {
+    OpenPracticeGame();
     Script(R"(
-        wait-until scene practice within 5
         wait-until event GameStarted Game=GAME_PRACTICE Language=English Score=0 Difficulty=0 within 3
         wait 1
     )");
