@@ -83,6 +83,34 @@ public:
     }
 };
 
+// The text goes to whatever has the keyboard (the field a tap focused), then one frame.
+class Type : public Command {
+public:
+    explicit Type(std::string text) : text_(std::move(text)) {}
+
+    Outcome Run(Session& session) const override {
+        if (const std::string why = session.App().TypeText(text_); !why.empty()) {
+            return Outcome::Fail(why);
+        }
+        session.App().StepFrame();
+        return Outcome::Pass();
+    }
+
+private:
+    std::string text_;
+};
+
+Parsed<Command> ParseType(Words words, const Language&) {
+    if (words.empty()) {
+        return ParseError{arguments::Expected("some text to type", words)};
+    }
+    std::string text;
+    for (const std::string& word : words) {
+        text += (text.empty() ? "" : " ") + word;
+    }
+    return std::make_unique<Type>(std::move(text));
+}
+
 Parsed<Command> ParseTap(Words words, const Language&) {
     std::string why;
     auto path = arguments::Single(words, "an object path", why);
@@ -118,6 +146,7 @@ void AddPointerCommands(Table<Command>& commands) {
     commands.Add("tap", ParseTap);
     commands.Add("drag", ParseDrag);
     commands.Add("back", arguments::ParseWithoutArguments<Back>);
+    commands.Add("type", ParseType);
 }
 
 }  // namespace tovik::automation

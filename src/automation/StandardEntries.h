@@ -5,7 +5,7 @@
 // The groups of entries StandardLanguage() is made of, each kept beside the code it runs.
 namespace tovik::automation {
 
-// tap, drag, back
+// tap, drag, back, type
 void AddPointerCommands(Table<Command>& commands);
 // wait, wait-real, wait-until
 void AddWaitCommands(Table<Command>& commands);

@@ -59,6 +59,10 @@ public:
     virtual const std::vector<PlayedSound>& Sounds() const = 0;
     // Analytics events, in order.
     virtual const std::vector<SentEvent>& Events() const = 0;
+    // Types text into whatever has the keyboard; the reason, or empty when it was typed.
+    virtual std::string TypeText(const std::string& text) {
+        return "this run has no keyboard to type \"" + text + "\" with";
+    }
     // Writes the screen as it is now to a PNG file; the reason, or empty when it was written.
     virtual std::string SaveScreenshot(const std::filesystem::path& file) {
         return "this run draws no pixels: screenshots need a run with a window, not headless (" +

@@ -150,6 +150,14 @@ void ProfileMenu::HandleBirthdayValidation() {
 }
 
 void ProfileMenu::HandleConfirmation() {
+    // A field still being typed in ends its edit first, so that its end-of-edit correction runs
+    // now and cannot hide the complaint this submit is about to show.
+    for (engine::ui::InputField* field :
+         {_nameInputField, _monthInputField, _yearInputField, _zipInputField, _emailInputField}) {
+        if (field != nullptr) {
+            field->EndEdit();
+        }
+    }
     const ProfileFormValues values = ReadControls();
     // Decided on the key, so that a missing translation cannot let a profile through.
     const std::string_view error = ProfileFormError(values, _today());

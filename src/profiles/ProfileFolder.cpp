@@ -1,5 +1,7 @@
 #include "src/profiles/ProfileFolder.h"
 
+#include <algorithm>
+
 #include "src/profiles/PlayerJson.h"
 #include "src/profiles/ProfileId.h"
 #include "src/profiles/SaveFileIo.h"
@@ -37,10 +39,17 @@ std::vector<ProfileFile> ReadProfileFolder(const std::filesystem::path& playersF
     if (error == std::errc::no_such_file_or_directory) {
         return files;
     }
+    std::vector<std::filesystem::path> paths;
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         if (entry->path().filename().string().ends_with(kProfileExtension)) {
-            files.push_back(ReadProfileFile(entry->path()));
+            paths.push_back(entry->path());
         }
+    }
+    // The folder lists its files in no fixed order; the remembered current profile is a place
+    // in this list, so the list must come out the same on every device and every run.
+    std::sort(paths.begin(), paths.end());
+    for (const auto& path : paths) {
+        files.push_back(ReadProfileFile(path));
     }
     if (error) {
         files.push_back(

@@ -1,5 +1,7 @@
 #include "src/profiles/SaveGameManager.h"
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -96,6 +98,26 @@ std::vector<std::shared_ptr<PlayerData>> SaveGameManager::LoadPlayers() const {
     return players;
 }
 
+// The current index as the next load will count it: the files come back sorted by name (the
+// id), whatever order the children were added in during this run.
+UsersData SaveGameManager::AsStored(const ::tovik::UsersData& users) {
+    std::vector<std::string> ids;
+    for (const auto& player : users.Players()) {
+        ids.push_back(player->UniqueId());
+    }
+    std::sort(ids.begin(), ids.end());
+    ::tovik::UsersData stored;
+    const int index = users.CurrentPlayerIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= ids.size()) {
+        // No profile of the list is current: that stays so.
+        stored.SetCurrentPlayerIndex(index);
+        return stored;
+    }
+    const auto found = std::find(ids.begin(), ids.end(), users.Players()[index]->UniqueId());
+    stored.SetCurrentPlayerIndex(static_cast<int>(found - ids.begin()));
+    return stored;
+}
+
 void SaveGameManager::SaveData() {
     SetUp();
     const auto& players = users_.Players();
@@ -104,7 +126,8 @@ void SaveGameManager::SaveData() {
             SavePlayer(*player);
         }
     }
-    if (const std::string failure = WriteSaveFile(saveFilePath_, users_); !failure.empty()) {
+    if (const std::string failure = WriteSaveFile(saveFilePath_, AsStored(users_));
+        !failure.empty()) {
         LogFailure(failure, saveFilePath_);
     }
     OnDataSaved.Raise();

@@ -50,6 +50,7 @@ private:
     void LoadCurrentIndex();
     std::vector<std::shared_ptr<PlayerData>> LoadPlayers() const;
     void SavePlayer(const PlayerData& player) const;
+    static ::tovik::UsersData AsStored(const ::tovik::UsersData& users);
     void DeletePlayerFile(const PlayerData& player) const;
     bool EnsurePlayersFolder() const;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -226,7 +227,18 @@ void AddForm(GameObject& menusRoot, MenuManager& menus, const SceneKit& kit) {
                     "PROFILE_SAVE", palette::kButton, kit);
 }
 
-std::vector<std::shared_ptr<const AvatarData>> LoadAvatars() {
+// The scene's data lookup service, which is still being built with the scene, so not yet the
+// registered one.
+DataManager* SceneDataManager(const GameObject& inScene) {
+    for (const auto& root : inScene.GetScene().RootObjects()) {
+        if (auto* data = root->GetComponent<DataManager>()) {
+            return data;
+        }
+    }
+    return DataManager::Instance();
+}
+
+std::vector<std::shared_ptr<const AvatarData>> LoadAvatars(const GameObject& inScene) {
     std::vector<std::shared_ptr<const AvatarData>> avatars;
     engine::assets::AssetDatabase* assets = engine::assets::AssetDatabase::Current();
     if (assets == nullptr) {
@@ -237,7 +249,7 @@ std::vector<std::shared_ptr<const AvatarData>> LoadAvatars() {
             avatars.push_back(std::move(avatar));
         }
     }
-    if (DataManager* data = DataManager::Instance(); data != nullptr && data->_avatars.empty()) {
+    if (DataManager* data = SceneDataManager(inScene); data != nullptr && data->_avatars.empty()) {
         data->_avatars = avatars;
     }
     return avatars;
@@ -254,7 +266,7 @@ void AddAvatarPicker(GameObject& menusRoot, MenuManager& menus, const SceneKit& 
     const float left = (kMenuCanvas.x - kColumns * kTile - (kColumns - 1) * kGap) / 2;
     GameObject& grid = ui::Stretch(panel, "Grid").GetGameObject();
     int index = 0;
-    for (const auto& avatar : LoadAvatars()) {
+    for (const auto& avatar : LoadAvatars(menusRoot)) {
         const float x = left + static_cast<float>(index % kColumns) * (kTile + kGap);
         const float y = kTitleY - 160 - kTile - static_cast<float>(index / kColumns) * (kTile + 40);
         GameObject& face = ui::Box(grid, avatar->AssetName(), {x, y, kTile, kTile}).GetGameObject();

@@ -140,6 +140,11 @@ void AppTarget::PointerUp(engine::Vec2 at) {
     app_.GetApp().Input().PointerUp(PointerButton::Primary, at);
 }
 
+std::string AppTarget::TypeText(const std::string& text) {
+    app_.GetApp().Input().TextTyped(text);
+    return {};
+}
+
 void AppTarget::PressBack() {
     app_.GetApp().Input().BackKeyPressed();
 }

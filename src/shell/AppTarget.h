@@ -32,6 +32,7 @@ public:
     std::vector<std::string> VisibleObjects() const override;
     const std::vector<automation::PlayedSound>& Sounds() const override { return sounds_; }
     const std::vector<automation::SentEvent>& Events() const override { return events_; }
+    std::string TypeText(const std::string& text) override;
     std::string SaveScreenshot(const std::filesystem::path& file) override {
         return app_.SaveScreenshot(file);
     }

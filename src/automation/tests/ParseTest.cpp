@@ -13,7 +13,8 @@ TEST(ParseTest, ASyntaxErrorNamesTheLineNumberAndTheLineAndSaysWhy) {
         const char* why;
     } cases[] = {
         {"jump 3",
-         "unknown command 'jump' (known: back, drag, dump, expect, mark, screenshot, tap, wait, "
+         "unknown command 'jump' (known: back, drag, dump, expect, mark, screenshot, tap, type, "
+         "wait, "
          "wait-real, "
          "wait-until)"},
         {"wait x", "expected a number of seconds, got 'x'"},

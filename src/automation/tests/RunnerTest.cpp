@@ -100,6 +100,13 @@ TEST_F(RunnerTest, AScreenshotNeedsARunThatDrawsPixels) {
     EXPECT_FALSE(Run("screenshot").passed) << "the file is required";
 }
 
+TEST_F(RunnerTest, TypingNeedsTextAndARunWithAKeyboard) {
+    EXPECT_FALSE(Run("type").passed) << "the text is required";
+    const RunResult result = Run("type Ana Sofia");
+    EXPECT_FALSE(result.passed);
+    EXPECT_NE(result.failure.why.find("\"Ana Sofia\""), std::string::npos) << result.failure.why;
+}
+
 TEST_F(RunnerTest, ASyntaxErrorAnywhereStopsTheScriptBeforeItStarts) {
     const RunResult result = Run("tap Main/Play\nwait soon\ntap\n");
     EXPECT_FALSE(result.passed);

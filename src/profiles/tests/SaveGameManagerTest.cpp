@@ -115,13 +115,14 @@ TEST_F(SaveGameManagerTest, TheFirstRunCreatesAnEmptyPlayersFolderAndReportsLoad
     EXPECT_TRUE(log_.Lines().empty());
 }
 
-TEST_F(SaveGameManagerTest, SavedProfilesComeBackInListingOrderWithTheCurrentIndex) {
+TEST_F(SaveGameManagerTest, SavedProfilesComeBackInFileNameOrderWithTheCurrentIndex) {
     Restart();
-    const auto ana = AddProfile(Id('1'), "Ana");
+    // Added out of file-name order: the index is stored as the next load will count it.
     AddProfile(Id('2'), "Luis");
+    const auto ana = AddProfile(Id('1'), "Ana");
     AddProfile(Id('3'), "Zoe");
     ana->AddGameScoreAt(GameSkill::Rhyming, true, 10, 412.5f);
-    manager_->UsersData().SetCurrentPlayerIndex(1);
+    manager_->UsersData().SetCurrentPlayerIndex(0);  // Luis
     manager_->SaveData();
     EXPECT_EQ(saved_, 1);
     EXPECT_EQ(FileBytes(data_.Root() / "users.txt"), TextStream(R"({"_currentPlayerIndex":1})"));
@@ -130,17 +131,13 @@ TEST_F(SaveGameManagerTest, SavedProfilesComeBackInListingOrderWithTheCurrentInd
               (std::vector<std::string>{Id('1') + "_data.txt", Id('2') + "_data.txt",
                                         Id('3') + "_data.txt"}));
 
-    std::vector<std::string> listingOrder;
-    for (const auto& entry : fs::directory_iterator(Players())) {
-        listingOrder.push_back(entry.path().filename().string());
-    }
     Restart();
     const auto& players = manager_->UsersData().Players();
     ASSERT_EQ(players.size(), 3u);
     for (std::size_t i = 0; i < players.size(); ++i) {
-        EXPECT_EQ(players[i]->UniqueId() + "_data.txt", listingOrder[i]);
+        EXPECT_EQ(players[i]->UniqueId(), Id(static_cast<char>('1' + i)));
     }
-    EXPECT_EQ(manager_->CurrentPlayer(), players[1]) << "the index counts in listing order";
+    EXPECT_EQ(manager_->CurrentPlayer()->Name(), "Luis") << "the chosen child, after a restart";
     const auto loadedAna = std::ranges::find(players, Id('1'), &PlayerData::UniqueId);
     ASSERT_NE(loadedAna, players.end());
     EXPECT_EQ(**loadedAna, *ana);

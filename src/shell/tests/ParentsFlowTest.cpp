@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Localization.h"
+#include "engine/ui/Text.h"
+#include "src/profiles/SaveGameManager.h"
+#include "src/shell/tests/ScenarioFixture.h"
+#include "src/ui/LocalizedText.h"
+
+namespace tovik::testing {
+namespace {
+
+constexpr const char* kForm = "Menus/ProfileCreation";
+
+class ParentsFlowTest : public ScenarioTest {
+protected:
+    // The key of the form's error line while it shows, else "".
+    std::string ErrorShown() {
+        const auto* error =
+            App().GetApp().Engine().Scenes().FindObject(std::string(kForm) + "/Error");
+        if (error == nullptr || !error->ActiveInHierarchy()) {
+            return "";
+        }
+        for (const auto* text : error->GetComponentsInChildren<ui::LocalizedText>()) {
+            return text->Key();
+        }
+        return "";
+    }
+
+    void Fill(const std::string& field, const std::string& text) {
+        Script("tap " + std::string(kForm) + "/Card/" + field + "\ntype " + text);
+    }
+
+    void Submit() { Script("tap " + std::string(kForm) + "/SubmitButton\nwait 0.3"); }
+
+    std::size_t ProfileFiles() const {
+        const auto players = data_.Root() / "players";
+        if (!std::filesystem::exists(players)) {
+            return 0;
+        }
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(players),
+                                                      std::filesystem::directory_iterator()));
+    }
+
+    // From a first launch to the home screen: the information page, the form with its three
+    // complaints one by one, then a valid child, then the avatar.
+    void CreateFirstChild() {
+        Launch();
+        Script(R"(
+            wait-until menu ProfileInfo within 3
+            back
+            wait-until menu ProfileCreation within 2
+        )");
+        Submit();
+        EXPECT_EQ(ErrorShown(), "ERROR_NAME");
+        Fill("Name/NameField", "Ana");
+        Fill("BirthDate/MonthField", "3");
+        Submit();
+        EXPECT_EQ(ErrorShown(), "ERROR_BIRTHDATE") << "a month without a year";
+        Fill("BirthDate/YearField", "2023");
+        Fill("Email/EmailField", "ana-at-home");
+        Submit();
+        EXPECT_EQ(ErrorShown(), "ERROR_EMAIL");
+        EXPECT_EQ(ProfileFiles(), 0u) << "nothing stored while the form complains";
+        Fill("Email/EmailField", "@home.org");
+        Submit();
+        Script(R"(
+            wait-until menu Avatar within 2
+            tap Menus/Avatar/Grid/AvatarFox
+            wait-until menu Main within 3
+        )");
+    }
+};
+
+TEST_F(ParentsFlowTest, AFirstLaunchLeadsThroughTheFormAndTheAvatarToTheChildsHomeScreen) {
+    CreateFirstChild();
+    EXPECT_EQ(ProfileFiles(), 1u);
+    const auto child = SaveGameManager::Instance()->CurrentPlayer();
+    EXPECT_EQ(child->Name(), "Ana");
+    EXPECT_EQ(child->Email(), "ana-at-home@home.org");
+    EXPECT_EQ(child->BirthdayYear(), 2023);
+    EXPECT_EQ(child->UniqueId().size(), 36u);
+    const auto* name = App().GetApp().Engine().Scenes().FindObject("Menus/Main/TopBar/Label");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetComponent<engine::ui::Text>()->GetRichText().Characters(), U"Ana");
+}
+
+TEST_F(ParentsFlowTest, TheChosenChildSurvivesARestartAndDeletingAChildRemovesItForGood) {
+    CreateFirstChild();
+    // A second child, through the list's new-profile button; the picker leads back to the list.
+    Script(R"(
+        tap Menus/Main/TopBar/SideBarButton
+        wait 0.5
+        tap SideBar/Panel/ProfilesButton
+        wait-until menu ProfileSelection within 2
+        tap Menus/ProfileSelection/NewProfileButton
+        wait-until menu ProfileCreation within 2
+    )");
+    Fill("Name/NameField", "Leo");
+    Submit();
+    Script(R"(
+        wait-until menu Avatar within 2
+        tap Menus/Avatar/Grid/AvatarPanda
+        wait-until menu ProfileSelection within 3
+        back
+        wait-until menu Main within 3
+    )");
+    EXPECT_EQ(ProfileFiles(), 2u);
+    EXPECT_EQ(SaveGameManager::Instance()->CurrentPlayer()->Name(), "Leo");
+
+    Quit();
+    Launch();
+    Script("wait-until menu Main within 3");
+    EXPECT_EQ(SaveGameManager::Instance()->CurrentPlayer()->Name(), "Leo") << "after a restart";
+
+    // Deleting Leo from the form.
+    Script(R"(
+        tap Menus/Main/TopBar/SideBarButton
+        wait 0.5
+        tap SideBar/Panel/EditProfileButton
+        wait-until menu ProfileCreation within 2
+        tap Menus/ProfileCreation/RemoveButton
+        wait-until menu ProfileDeletion within 2
+        tap Menus/ProfileDeletion/DeleteButton
+        wait 1
+        back
+        wait 1
+    )");
+    EXPECT_EQ(ProfileFiles(), 1u);
+    EXPECT_EQ(SaveGameManager::Instance()->UsersData().Players().size(), 1u);
+    EXPECT_EQ(SaveGameManager::Instance()->CurrentPlayer()->Name(), "Ana");
+}
+
+TEST_F(ParentsFlowTest, EditingTheLanguageSwitchesTheInterfaceToSpanish) {
+    CreateFirstChild();
+    Script(R"(
+        tap Menus/Main/TopBar/SideBarButton
+        wait 0.5
+        tap SideBar/Panel/EditProfileButton
+        wait-until menu ProfileCreation within 2
+        tap Menus/ProfileCreation/Card/Language/Spanish
+    )");
+    Submit();
+    Script("wait-until menu Main within 3");
+    EXPECT_EQ(App().GetApp().Localization().CurrentLanguage(), "Spanish");
+    EXPECT_EQ(App().GetApp().Localization().Get("MENU_PLAY"), "Jugar");
+}
+
+}  // namespace
+}  // namespace tovik::testing
