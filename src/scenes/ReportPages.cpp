@@ -138,9 +138,11 @@ void BuildRow(GameObject& root, const SceneKit& kit) {
     auto& report = root.AddComponent<UISkillReport>();
     // Until the skill has its own picture.
     report._gameIcon = &Picture(root, "Icon", {kRowPadding, 410, 110, 110}, "🧩", kit);
+    // Skill names run long ("Matching shapes and patterns"): the body size keeps them on one
+    // line above the bar.
     report._skillName = &KeyOf(
         ui::LocalizedLabel(root, {kRowPadding + 140, 410, kRow.x - 2 * kRowPadding - 140, 110}, "",
-                           kit.ui.Title(), palette::kInk));
+                           kit.ui.Body(), palette::kInk));
     report._evaluationLine = &AgeBar(root, report, kit);
     Details(root, report, kit);
 
