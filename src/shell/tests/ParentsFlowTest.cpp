@@ -150,5 +150,46 @@ TEST_F(ParentsFlowTest, EditingTheLanguageSwitchesTheInterfaceToSpanish) {
     EXPECT_EQ(App().GetApp().Localization().Get("MENU_PLAY"), "Jugar");
 }
 
+TEST_F(ParentsFlowTest, ResettingASkillOrEverySkillIsSavedAtOnce) {
+    auto child = ChildProfile("Ana", "0f8fad5b-d9cb-469f-a165-70867728950e");
+    child->AddGameScore(GameSkill::MatchingLetterShapes, true, 100);
+    child->AddGameScore(GameSkill::Rhyming, true, 100);
+    SaveProfiles({child});
+    const std::string row = "Menus/Report/Scroll/List/GAME_BALLOONS_MatchingLetterShapes";
+    const std::string openReport = R"(
+        wait-until menu Main within 3
+        tap Menus/Main/TopBar/SideBarButton
+        wait 0.5
+        tap SideBar/Panel/ReportButton
+        wait-until menu Report within 2
+        wait 0.5
+    )";
+
+    Launch();
+    Script(openReport + "tap " + row + R"(/ResetButton
+        wait-until menu ReportDeletion within 2
+        tap Menus/ReportDeletion/DeleteButton
+        wait 1
+    )");
+    Quit();  // straight after: the reset must already be on the device
+    Launch();
+    Script("wait-until menu Main within 3");
+    EXPECT_EQ(
+        SaveGameManager::Instance()->CurrentPlayer()->GetScore(GameSkill::MatchingLetterShapes), 0);
+    EXPECT_GT(SaveGameManager::Instance()->CurrentPlayer()->GetScore(GameSkill::Rhyming), 0)
+        << "only that skill";
+
+    Script(openReport + R"(
+        tap Menus/Report/ResetAllButton
+        wait-until menu ReportDeletion within 2
+        tap Menus/ReportDeletion/DeleteButton
+        wait 1
+    )");
+    Quit();
+    Launch();
+    Script("wait-until menu Main within 3");
+    EXPECT_EQ(SaveGameManager::Instance()->CurrentPlayer()->GetScore(GameSkill::Rhyming), 0);
+}
+
 }  // namespace
 }  // namespace tovik::testing
