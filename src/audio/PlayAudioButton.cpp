@@ -35,12 +35,8 @@ void PlayAudioButton::OnDestroy() {
 }
 
 void PlayAudioButton::OnToggled(bool isOn) {
-    if (!isOn) {
-        StopExplanation(_sound);
-        return;
-    }
     if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->PlaySound(_sound, 0, true);
+        sounds->PlayOrStop(_sound, isOn);
     }
 }
 

@@ -219,6 +219,14 @@ void SoundManager::StopSound(SoundName soundName) {
     }
 }
 
+void SoundManager::PlayOrStop(SoundName soundName, bool play) {
+    if (play) {
+        PlaySound(soundName, 0, true);
+    } else {
+        StopSound(soundName);
+    }
+}
+
 void SoundManager::StopVoiceOver() {
     voSource_->Stop();
     OnSoundStopped.Raise(_currentVoiceover.get());

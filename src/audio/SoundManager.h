@@ -43,6 +43,9 @@ public:
     // 0 when there is nothing to measure.
     float GetClipLength(SoundName soundName, int index = 0) const;
     void StopSound(SoundName soundName);
+    // A spoken explanation behind a toggle: on plays it (hidden subtitle on completion), off
+    // stops it.
+    void PlayOrStop(SoundName soundName, bool play);
     void StopVoiceOver();
     void StopMusic();
     void FadeMusic(float endValue, bool fadeout, std::function<void()> onFadeCompleted = {});

@@ -54,14 +54,8 @@ void GameInfoMenu::AddEventListeners() {
 }
 
 void GameInfoMenu::HandleToggle(bool isOn) const {
-    SoundManager* sounds = SoundManager::Instance();
-    if (sounds == nullptr) {
-        return;
-    }
-    if (isOn) {
-        sounds->PlaySound(_descriptionAudio, 0, true);
-    } else {
-        sounds->StopSound(_descriptionAudio);
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->PlayOrStop(_descriptionAudio, isOn);
     }
 }
 

@@ -41,14 +41,9 @@ void ReportInfoMenu::AddEventListeners() {
 }
 
 void ReportInfoMenu::HandleToggle(bool isOn) const {
-    SoundManager* sounds = SoundManager::Instance();
-    if (sounds == nullptr || _reportAudio == SoundName::NO_SOUND) {
-        return;
-    }
-    if (isOn) {
-        sounds->PlaySound(_reportAudio, 0, true);
-    } else {
-        sounds->StopSound(_reportAudio);
+    if (SoundManager* sounds = SoundManager::Instance();
+        sounds != nullptr && _reportAudio != SoundName::NO_SOUND) {
+        sounds->PlayOrStop(_reportAudio, isOn);
     }
 }
 
