@@ -81,9 +81,18 @@ void AppRoot(engine::Scene& scene, const SceneKit& kit) {
 void GameCatalogue(engine::Scene& scene) {
     auto& data = scene.CreateObject("DataManager").AddComponent<DataManager>();
     engine::assets::AssetDatabase* assets = engine::assets::AssetDatabase::Current();
+    if (assets == nullptr) {
+        return;
+    }
     for (const char* path : {kBalloonsGame}) {
-        if (auto game = assets != nullptr ? assets->Load<GameData>(path) : nullptr) {
+        if (auto game = assets->Load<GameData>(path)) {
             data._games.push_back(std::move(game));
+        }
+    }
+    // The web addresses the information pages link to.
+    for (const char* path : {"Tovik/Links/LinkWho", "Tovik/Links/LinkUnicef"}) {
+        if (auto link = assets->Load<HyperlinkData>(path)) {
+            data._hyperlinks.push_back(std::move(link));
         }
     }
 }

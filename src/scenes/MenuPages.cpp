@@ -8,6 +8,7 @@
 #include "src/core/EnumText.h"
 #include "src/menus/BaseMenu.h"
 #include "src/menus/MenuManager.h"
+#include "src/menus/OpenHyperlinkMenu.h"
 #include "src/scenes/ControllerNames.h"
 #include "src/scenes/Palette.h"
 #include "src/ui/LocalizedText.h"
@@ -76,7 +77,12 @@ BaseMenu& StaticPage(engine::GameObject& menusRoot, MenuManager& menus, const Sc
     text.SetFont(&style.font);
     text.SetGlyphs(&style.glyphs);
     text.SetColour(palette::kInk);
-    body.AddComponent<ui::LocalizedText>().SetKey(std::move(textKey));
+    auto& localized = body.AddComponent<ui::LocalizedText>();
+    // Information pages are authored with colour and link tags; their links open behind the
+    // adult check.
+    localized.SetReadsMarkup(true);
+    localized.SetKey(std::move(textKey));
+    body.AddComponent<OpenHyperlinkMenu>();
     return page;
 }
 

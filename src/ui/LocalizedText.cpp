@@ -27,7 +27,17 @@ void LocalizedText::Apply() {
         return;
     }
     const auto* localization = engine::services::Localization::Current();
-    text->SetPlainText(localization != nullptr ? localization->Get(key_) : key_);
+    const std::string shown = localization != nullptr ? localization->Get(key_) : key_;
+    if (readsMarkup_) {
+        text->SetMarkup(shown);
+    } else {
+        text->SetPlainText(shown);
+    }
+}
+
+void LocalizedText::SetReadsMarkup(bool readsMarkup) {
+    readsMarkup_ = readsMarkup;
+    Apply();
 }
 
 engine::ui::Text& LocalizedLabel(engine::GameObject& parent, engine::render::Rect rect,

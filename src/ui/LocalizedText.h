@@ -12,11 +12,13 @@
 namespace tovik::ui {
 
 // Shows the text of a term key on the Text beside it, in the current language, and follows
-// every change of language. Texts are plain: a translation is never read as mark-up.
+// every change of language. Texts are plain unless told otherwise: only a page whose authored
+// translations carry colour and link tags reads them as mark-up, and never anything typed.
 class LocalizedText : public engine::Component {
 public:
     void SetKey(std::string key);
     const std::string& Key() const { return key_; }
+    void SetReadsMarkup(bool readsMarkup);
 
 protected:
     void Awake() override;
@@ -25,6 +27,7 @@ private:
     void Apply();
 
     std::string key_;
+    bool readsMarkup_ = false;
 };
 
 // A Label showing the text of `key`.

@@ -6,7 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Localization.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/profiles/CalendarMonth.h"
 #include "src/profiles/SaveGameManager.h"
 #include "src/shell/tests/ScenarioFixture.h"
 #include "src/ui/LocalizedText.h"
@@ -189,6 +192,49 @@ TEST_F(ParentsFlowTest, ResettingASkillOrEverySkillIsSavedAtOnce) {
     Launch();
     Script("wait-until menu Main within 3");
     EXPECT_EQ(SaveGameManager::Instance()->CurrentPlayer()->GetScore(GameSkill::Rhyming), 0);
+}
+
+TEST_F(ParentsFlowTest, ALinkOnAnInformationPageOpensOnlyAfterTheAdultCheck) {
+    SaveProfiles({ChildProfile("Ana", "0f8fad5b-d9cb-469f-a165-70867728950e")});
+    Launch();
+    Script(R"(
+        wait-until menu Main within 3
+        tap Menus/Main/TopBar/SideBarButton
+        wait 0.5
+        tap SideBar/Panel/AboutButton
+        wait-until menu About within 2
+        wait 0.5
+    )");
+    // Where the text lays out its first link.
+    const auto* body = App().GetApp().Engine().Scenes().FindObject("Menus/About/Card/Text");
+    ASSERT_NE(body, nullptr);
+    auto* text = body->GetComponent<engine::ui::Text>();
+    const auto* rect = body->GetComponent<engine::ui::RectTransform>();
+    const auto links = text->Layout().LinkRectangles(0);
+    ASSERT_FALSE(links.empty());
+    const engine::render::Rect area = rect->DisplayRect();
+    const engine::Vec2 inText =
+        engine::Vec2{area.x, area.Top()} + (links[0].bottomLeft + links[0].topRight) * 0.5f;
+    const engine::Vec2 onScreen = rect->GetCanvas()->CanvasToScreen(inText);
+    const auto tapTheLink = [&] {
+        Target().PointerDown(onScreen);
+        Target().PointerUp(onScreen);
+        Script("wait-until menu Hyperlink within 2\nwait 0.5");
+    };
+    const auto answer = [this](const std::string& year) {
+        Script(
+            "tap Menus/Hyperlink/Month\ntype 1\ntap Menus/Hyperlink/Day\ntype 1\ntap "
+            "Menus/Hyperlink/Year\ntype " +
+            year + "\ntap Menus/Hyperlink/SubmitButton\nwait 0.5");
+    };
+    tapTheLink();
+    answer(std::to_string(LocalCalendarMonth().year - 10));
+    EXPECT_TRUE(openedUrls_.empty()) << "a child's birth date opens nothing";
+    Script("expect menu Hyperlink\nback\nwait-until menu About within 2\nwait 0.5");
+    // Opened again, the check starts from empty fields.
+    tapTheLink();
+    answer("1980");
+    EXPECT_EQ(openedUrls_, std::vector<std::string>{"https://www.who.int/"});
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ void ScenarioTest::Launch() {
     App::Settings settings;
     settings.paths = {
         TOVIK_SOURCE_DIR "/content", TOVIK_BUILT_CONTENT_DIR, data_.Root(), {content_.Root()}};
+    settings.openUrl = [this](const std::string& url) {
+        openedUrls_.push_back(url);
+        return true;
+    };
     settings.registerMoreScenes = [](engine::SceneManager& scenes, const SceneKit&) {
         RegisterPracticeScene(scenes);
     };

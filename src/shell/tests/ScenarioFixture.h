@@ -34,6 +34,8 @@ protected:
     HeadlessApp& App() { return *app_; }
     AppTarget& Target() { return *target_; }
 
+    // Every web address the app asked the browser to open.
+    std::vector<std::string> openedUrls_;
     engine::testing::TempFolder data_;
     engine::testing::TempFolder content_;
     std::unique_ptr<HeadlessApp> app_;
