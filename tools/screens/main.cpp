@@ -1,7 +1,7 @@
-// Draws the menus that no scene shows on its own yet, for the pictures in docs/screenshots:
-//   tovik-screens level-select FILE
-// The level select is shown over a game's canvas with the Balloons game's stage, whose levels
-// run from age two to five.
+// Draws the menus a script cannot reach by name, for the pictures in docs/screenshots:
+//   tovik-screens level-select FILE   the level select over a game's canvas, with the Balloons
+//                                     game's stage, whose levels run from age two to five
+//   tovik-screens adult-check FILE    the adult check before the About page's first link
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "src/content/DataManager.h"
 #include "src/content/GameData.h"
 #include "src/core/root/LoadingManager.h"
 #include "src/core/root/MainManager.h"
@@ -42,8 +43,9 @@ void Frames(tovik::WindowApp& app, int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || std::string_view(argv[1]) != "level-select") {
-        std::cerr << "usage: tovik-screens level-select FILE\n";
+    const std::string_view screen = argc == 3 ? argv[1] : "";
+    if (screen != "level-select" && screen != "adult-check") {
+        std::cerr << "usage: tovik-screens level-select|adult-check FILE\n";
         return 2;
     }
     tovik::PrepareOffscreenScreenshots();
@@ -60,14 +62,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     Frames(*app, 60);
-    tovik::LoadingManager::LoadWithLoadingScene(std::string(kPreviewScene), "main");
-    Frames(*app, 90);
-    tovik::MainManager::Instance()->SetOrientation(
-        engine::services::ScreenOrientation::LandscapeLeft);
-    const auto game =
-        engine::assets::AssetDatabase::Current()->Load<tovik::GameData>(tovik::kBalloonsGame);
-    tovik::MenuManager::Instance()->ShowMenu(tovik::MenuType::LevelSelect, game);
-    Frames(*app, 180);
+    if (screen == "adult-check") {
+        tovik::MenuManager::Instance()->ShowMenu(
+            tovik::MenuType::Hyperlink, tovik::DataManager::Instance()->GetHyperlink("WHO"));
+        Frames(*app, 60);
+    } else {
+        tovik::LoadingManager::LoadWithLoadingScene(std::string(kPreviewScene), "main");
+        Frames(*app, 90);
+        tovik::MainManager::Instance()->SetOrientation(
+            engine::services::ScreenOrientation::LandscapeLeft);
+        const auto game =
+            engine::assets::AssetDatabase::Current()->Load<tovik::GameData>(tovik::kBalloonsGame);
+        tovik::MenuManager::Instance()->ShowMenu(tovik::MenuType::LevelSelect, game);
+        Frames(*app, 180);
+    }
     if (const std::string why = app->SaveScreenshot(argv[2]); !why.empty()) {
         std::cerr << "tovik-screens: " << why << '\n';
         return 1;
