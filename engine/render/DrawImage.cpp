@@ -6,11 +6,16 @@
 namespace engine::render {
 
 void DrawImage(Renderer& renderer, TextureId texture, const Quad& corners, UvRect uv, Colour tint) {
+    DrawImage(renderer, texture, corners, uv, CornerTints{tint, tint, tint, tint});
+}
+
+void DrawImage(Renderer& renderer, TextureId texture, const Quad& corners, UvRect uv,
+               const CornerTints& tints) {
     Mesh mesh;
-    const auto bottomLeft = mesh.Add(corners.bottomLeft, tint, {uv.u0, uv.v1});
-    const auto bottomRight = mesh.Add(corners.bottomRight, tint, {uv.u1, uv.v1});
-    const auto topRight = mesh.Add(corners.topRight, tint, {uv.u1, uv.v0});
-    const auto topLeft = mesh.Add(corners.topLeft, tint, {uv.u0, uv.v0});
+    const auto bottomLeft = mesh.Add(corners.bottomLeft, tints.bottomLeft, {uv.u0, uv.v1});
+    const auto bottomRight = mesh.Add(corners.bottomRight, tints.bottomRight, {uv.u1, uv.v1});
+    const auto topRight = mesh.Add(corners.topRight, tints.topRight, {uv.u1, uv.v0});
+    const auto topLeft = mesh.Add(corners.topLeft, tints.topLeft, {uv.u0, uv.v0});
     // Cut from the top-left to the bottom-right corner: SDL's software renderer recognises an
     // upright rectangle cut that way and copies it many times faster than two triangles.
     mesh.AddTriangle(topLeft, bottomLeft, bottomRight);

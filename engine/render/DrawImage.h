@@ -16,9 +16,16 @@ struct Quad {
     Vec2 bottomLeft, bottomRight, topRight, topLeft;
 };
 
+// A tint for each corner, blended across the picture.
+struct CornerTints {
+    Colour bottomLeft, bottomRight, topRight, topLeft;
+};
+
 // The tint multiplies the texture's colour and alpha; white leaves the picture as it is.
 void DrawImage(Renderer& renderer, TextureId texture, const Quad& corners, UvRect uv = {},
                Colour tint = {});
+void DrawImage(Renderer& renderer, TextureId texture, const Quad& corners, UvRect uv,
+               const CornerTints& tints);
 // Turned by rotationDegrees counter-clockwise about the rectangle's centre.
 void DrawImage(Renderer& renderer, TextureId texture, Rect rect, float rotationDegrees = 0,
                UvRect uv = {}, Colour tint = {});

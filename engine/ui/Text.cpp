@@ -55,6 +55,13 @@ const text::TextLayout& Text::Layout() {
     return layout_;
 }
 
+void Text::SetCharacterColours(std::size_t character, const text::CornerColours& colours) {
+    Layout();
+    if (character < layout_.Characters().size()) {
+        layout_.SetVertexColours(character, colours);
+    }
+}
+
 void Text::DrawMarks(render::Renderer& renderer, const DrawContext& context, Vec2 topLeft) const {
     for (const text::MarkRectangle& mark : layout_.MarkRectangles()) {
         const Vec2 low = context.canvas.CanvasToScreen(topLeft + mark.rect.bottomLeft);
@@ -89,7 +96,12 @@ void Text::Draw(render::Renderer& renderer, const DrawContext& context) {
         auto screen = [&](Vec2 offset) { return context.canvas.CanvasToScreen(corner + offset); };
         const render::Quad quad{screen({0, -glyph.size.y}), screen({glyph.size.x, -glyph.size.y}),
                                 screen({glyph.size.x, 0}), screen({0, 0})};
-        render::DrawImage(renderer, glyph.texture, quad, {}, Faded(character.colour, opacity));
+        const text::CornerColours& colours = character.vertexColours;
+        render::DrawImage(
+            renderer, glyph.texture, quad, {},
+            render::CornerTints{Faded(colours.bottomLeft, opacity),
+                                Faded(colours.bottomRight, opacity),
+                                Faded(colours.topRight, opacity), Faded(colours.topLeft, opacity)});
     }
 }
 

@@ -35,6 +35,9 @@ public:
 
     // The layout for the current width; empty without a font.
     const text::TextLayout& Layout();
+    // Recolours one laid-out character's corners (a link under the pointer, a word being read)
+    // until the text is laid out again.
+    void SetCharacterColours(std::size_t character, const text::CornerColours& colours);
 
     void Draw(render::Renderer& renderer, const DrawContext& context) override;
 

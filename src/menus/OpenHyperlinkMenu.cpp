@@ -13,15 +13,6 @@
 #include "src/menus/MenuManager.h"
 
 namespace tovik {
-namespace {
-
-// Text hands its layout out read-only, but vertex colours are made to be changed after layout,
-// and the layout is the text's own member, not a constant.
-engine::text::TextLayout& EditableLayout(engine::ui::Text& text) {
-    return const_cast<engine::text::TextLayout&>(text.Layout());
-}
-
-}  // namespace
 
 void OpenHyperlinkMenu::Awake() {
     text_ = GetGameObject().GetComponent<engine::ui::Text>();
@@ -82,7 +73,7 @@ std::optional<std::size_t> OpenHyperlinkMenu::LinkUnder(engine::Vec2 screen) {
 }
 
 void OpenHyperlinkMenu::Highlight(std::size_t link) {
-    engine::text::TextLayout& layout = EditableLayout(*text_);
+    const engine::text::TextLayout& layout = text_->Layout();
     const engine::text::Link& span = layout.Links()[link];
     const engine::text::CornerColours highlight = engine::text::CornerColours::Uniform(hoverColor);
     for (std::size_t i = span.first; i <= span.last && i < layout.Characters().size(); ++i) {
@@ -91,17 +82,17 @@ void OpenHyperlinkMenu::Highlight(std::size_t link) {
             continue;
         }
         savedColours_.push_back({i, character.vertexColours, highlight});
-        layout.SetVertexColours(i, highlight);
+        text_->SetCharacterColours(i, highlight);
     }
 }
 
 void OpenHyperlinkMenu::RestoreColours() {
     if (text_ != nullptr && !savedColours_.empty()) {
-        engine::text::TextLayout& layout = EditableLayout(*text_);
+        const engine::text::TextLayout& layout = text_->Layout();
         for (const SavedColours& saved : savedColours_) {
             if (saved.character < layout.Characters().size() &&
                 layout.Characters()[saved.character].vertexColours == saved.highlight) {
-                layout.SetVertexColours(saved.character, saved.original);
+                text_->SetCharacterColours(saved.character, saved.original);
             }
         }
     }

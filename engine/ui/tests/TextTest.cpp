@@ -59,6 +59,23 @@ TEST_F(TextTest, WrapsToItsRectangleAndDrawsEachLetterFromTheTopLeft) {
     EXPECT_EQ(calls[2].vertices.front().colour, (Colour{1, 0, 0, 0.5f}));
 }
 
+TEST_F(TextTest, ACharactersOwnCornerColoursAreDrawnUntilTheTextIsLaidOutAgain) {
+    text_.SetPlainText("ab");
+    const Colour blue{0, 0, 1, 1};
+    text_.SetCharacterColours(1, text::CornerColours::Uniform(blue));
+    renderer_.BeginFrame({});
+    canvas_.Draw(renderer_);
+    ASSERT_EQ(renderer_.Calls().size(), 2u);
+    EXPECT_EQ(renderer_.Calls()[0].vertices.front().colour, (Colour{1, 1, 1, 1}));
+    for (const render::Vertex& corner : renderer_.Calls()[1].vertices) {
+        EXPECT_EQ(corner.colour, blue);
+    }
+    text_.SetPlainText("ab");
+    renderer_.BeginFrame({});
+    canvas_.Draw(renderer_);
+    EXPECT_EQ(renderer_.Calls()[1].vertices.front().colour, (Colour{1, 1, 1, 1}));
+}
+
 TEST_F(TextTest, PlainTextKeepsWhatWasTyped) {
     text_.SetPlainText("<b>");
     EXPECT_EQ(text_.GetRichText().Characters(), U"<b>");
