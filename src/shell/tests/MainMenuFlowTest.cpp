@@ -5,12 +5,16 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/Localization.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/Text.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/root/LoadingManager.h"
 #include "src/games/balloons/Balloon.h"
 #include "src/games/balloons/GameManagerBalloons.h"
 #include "src/menus/UIGameSelect.h"
 #include "src/menus/UISideBar.h"
+#include "src/menus/UISkillReport.h"
 #include "src/profiles/CalendarMonth.h"
 #include "src/profiles/PlayerJson.h"
 #include "src/shell/tests/ScenarioFixture.h"
@@ -84,6 +88,59 @@ TEST_F(MainMenuFlowTest, ATileSaysHowFarTheChildHasComeAndReturningFromAGameRebu
         wait-until menu Main within 3
     )");
     EXPECT_EQ(Measurement(), "MENU_AT_AGE");
+}
+
+TEST_F(MainMenuFlowTest, TheSkillReportFollowsTheRoundsAndAResetClearsIt) {
+    LaunchWith(Child(3, 10));
+    const std::string openReport = R"(
+        wait-until menu Main within 3
+        tap Menus/Main/TopBar/SideBarButton
+        wait 0.5
+        tap SideBar/Panel/ReportButton
+        wait-until menu Report within 2
+        wait 0.5
+    )";
+    const std::string row = "Menus/Report/Scroll/List/GAME_BALLOONS_MatchingLetterShapes";
+    const auto reportSays = [&]() -> std::string {
+        const auto* object = App().GetApp().Engine().Scenes().FindObject(row);
+        if (object == nullptr) {
+            ADD_FAILURE() << "no report row";
+            return "";
+        }
+        // The row shows the level's words beside the bar, or, unmeasured, under it.
+        const auto* report = object->GetComponent<UISkillReport>();
+        const auto plain = [](const engine::ui::Text* text) {
+            return engine::text::EncodeUtf8(text->GetRichText().Characters());
+        };
+        const std::string beside = plain(report->_ageLevelText);
+        return beside.empty() ? plain(report->_measurementText) : beside;
+    };
+    const auto text = [this](const char* key) { return App().GetApp().Localization().Get(key); };
+    Script(openReport);
+    EXPECT_EQ(reportSays(), text("MENU_BELOW_AGE"));
+    Script(R"(
+        tap Menus/Report/BackButton
+        wait-until menu Main within 2
+        wait 0.5
+    )");
+    Script(std::string("tap ") + kTile + "/PlayButton\nwait-until scene balloons within 5");
+    PlayARoundRight();
+    Script(R"(
+        tap Menus/GameBar/PauseButton
+        wait-until menu Pause within 2
+        tap Menus/Pause/Card/HomeButton
+        wait-until scene main within 5
+    )");
+    Script(openReport);
+    EXPECT_EQ(reportSays(), text("MENU_AT_AGE"))
+        << "the round moved the child into her age's level";
+    Script("tap " + row + R"(/ResetButton
+        wait-until menu ReportDeletion within 2
+        tap Menus/ReportDeletion/DeleteButton
+        wait-until menu Report within 2
+        wait 0.5
+    )");
+    EXPECT_EQ(reportSays(), text("MENU_NOT_MEASURED")) << "the report shown again after the reset";
 }
 
 TEST_F(MainMenuFlowTest, AChildWithoutBirthDateIsNotMeasured) {
