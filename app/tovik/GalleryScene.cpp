@@ -163,12 +163,9 @@ struct Builder {
     void Words(GameObject& stage, Rect rect) const {
         GameObject& card = Card(stage, rect, "Words with colour", body, kBlue);
         const Rect area = ContentArea(rect);
-        auto& text = Box(card, "Story", {area.x + 8, area.y, area.width - 8, area.height})
-                         .GetGameObject()
-                         .AddComponent<engine::ui::Text>();
-        text.SetFont(&body.font);
-        text.SetGlyphs(&body.glyphs);
-        text.SetColour(kInk);
+        auto& text = ui::AddText(
+            Box(card, "Story", {area.x + 8, area.y, area.width - 8, area.height}).GetGameObject(),
+            body, kInk);
         text.SetMarkup(
             "A <color=#F2453D>red</color> apple and a <color=#1E88E5>blue</color> kite. The sun "
             "is <mark=#FFD54F>bright</mark>! <link=\"story\"><color=#8E44D9>Read a "

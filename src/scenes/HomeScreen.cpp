@@ -145,11 +145,7 @@ void AddGameInfoPage(GameObject& menusRoot, MenuManager& menus, const SceneKit& 
     GameObject& body =
         ui::Box(face, "Description", {kPadding, 200, card.width - 2 * kPadding, card.height - 760})
             .GetGameObject();
-    auto& text = body.AddComponent<engine::ui::Text>();
-    const ui::TextStyle style = kit.ui.Body();
-    text.SetFont(&style.font);
-    text.SetGlyphs(&style.glyphs);
-    text.SetColour(palette::kInk);
+    ui::AddText(body, kit.ui.Body(), palette::kInk);
     page._gameDescription = &body.AddComponent<ui::LocalizedText>();
 
     // A big round speaker: on, the description is read aloud.

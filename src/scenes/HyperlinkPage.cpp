@@ -66,12 +66,8 @@ void AddHyperlinkPage(engine::GameObject& menusRoot, MenuManager& menus, const S
 
     engine::GameObject& explanation =
         ui::Box(panel, "Explanation", kExplanationRect).GetGameObject();
-    auto& explanationText = explanation.AddComponent<engine::ui::Text>();
-    const ui::TextStyle body = kit.ui.Body();
-    explanationText.SetFont(&body.font);
-    explanationText.SetGlyphs(&body.glyphs);
-    explanationText.SetColour(palette::kInk);
-    explanationText.SetAlignment(HorizontalAlignment::Centre);
+    ui::AddText(explanation, kit.ui.Body(), palette::kInk)
+        .SetAlignment(HorizontalAlignment::Centre);
     explanation.AddComponent<ui::LocalizedText>().SetKey("HYPERLINK_EXPLANATION");
 
     const float rowWidth = kMonth.width + kDay.width + kYear.width + 2 * kFieldGap;

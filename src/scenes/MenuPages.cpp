@@ -72,11 +72,7 @@ BaseMenu& StaticPage(engine::GameObject& menusRoot, MenuManager& menus, const Sc
         ui::Box(face, "Text",
                 {kPadding, kPadding, card.width - 2 * kPadding, card.height - 2 * kPadding})
             .GetGameObject();
-    auto& text = body.AddComponent<engine::ui::Text>();
-    const ui::TextStyle style = kit.ui.Body();
-    text.SetFont(&style.font);
-    text.SetGlyphs(&style.glyphs);
-    text.SetColour(palette::kInk);
+    ui::AddText(body, kit.ui.Body(), palette::kInk);
     auto& localized = body.AddComponent<ui::LocalizedText>();
     // Information pages are authored with colour and link tags; their links open behind the
     // adult check.

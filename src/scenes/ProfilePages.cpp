@@ -49,12 +49,7 @@ constexpr const char* kAvatars[] = {"Fox",   "Panda", "Tiger",  "Frog",
                                     "Koala", "Lion",  "Rabbit", "Bear"};
 
 engine::ui::Text& BodyText(GameObject& object, const SceneKit& kit, engine::Colour colour) {
-    auto& text = object.AddComponent<engine::ui::Text>();
-    const ui::TextStyle style = kit.ui.Body();
-    text.SetFont(&style.font);
-    text.SetGlyphs(&style.glyphs);
-    text.SetColour(colour);
-    return text;
+    return ui::AddText(object, kit.ui.Body(), colour);
 }
 
 // Centred over the page, or over its left side when a button sits at the top right.

@@ -67,11 +67,7 @@ ui::LocalizedText& KeyOf(engine::ui::Text& text) {
 // A wrapped text of `key` filling `rect`.
 ui::LocalizedText& Paragraph(GameObject& parent, std::string name, Rect rect, const SceneKit& kit) {
     GameObject& body = ui::Box(parent, std::move(name), rect).GetGameObject();
-    auto& text = body.AddComponent<engine::ui::Text>();
-    const ui::TextStyle style = kit.ui.Body();
-    text.SetFont(&style.font);
-    text.SetGlyphs(&style.glyphs);
-    text.SetColour(palette::kInk);
+    ui::AddText(body, kit.ui.Body(), palette::kInk);
     return body.AddComponent<ui::LocalizedText>();
 }
 

@@ -42,12 +42,10 @@ SubtitleManager& AddSubtitleBand(engine::Scene& scene, const SceneKit& kit,
 
     // The words keep to the straight middle of the pill, clear of its round ends.
     const float inset = height / 2;
-    auto& text = ui::Box(band, "Text", {inset, kPadding, width - 2 * inset, kLines * lineHeight})
-                     .GetGameObject()
-                     .AddComponent<engine::ui::Text>();
-    text.SetFont(&body.font);
-    text.SetGlyphs(&body.glyphs);
-    text.SetColour(palette::kOnButton);
+    auto& text =
+        ui::AddText(ui::Box(band, "Text", {inset, kPadding, width - 2 * inset, kLines * lineHeight})
+                        .GetGameObject(),
+                    body, palette::kOnButton);
     text.SetAlignment(engine::text::HorizontalAlignment::Centre);
 
     auto& subtitles = root.AddComponent<SubtitleManager>();

@@ -28,17 +28,24 @@ engine::ui::Image& Fill(engine::GameObject& object, engine::Colour colour,
     return image;
 }
 
+engine::ui::Text& AddText(engine::GameObject& object, const TextStyle& style,
+                          engine::Colour colour) {
+    auto& text = object.AddComponent<engine::ui::Text>();
+    text.SetFont(&style.font);
+    text.SetGlyphs(&style.glyphs);
+    text.SetColour(colour);
+    return text;
+}
+
 engine::ui::Text& Label(engine::GameObject& parent, engine::render::Rect rect,
                         std::string_view markup, const TextStyle& style, engine::Colour colour,
                         engine::text::HorizontalAlignment alignment) {
     const float lineHeight = style.font.Ascender() - style.font.Descender();
     const float centre = rect.y + rect.height / 2;
-    auto& text = Box(parent, "Label", {rect.x, centre - lineHeight / 2, rect.width, lineHeight})
-                     .GetGameObject()
-                     .AddComponent<engine::ui::Text>();
-    text.SetFont(&style.font);
-    text.SetGlyphs(&style.glyphs);
-    text.SetColour(colour);
+    auto& text =
+        AddText(Box(parent, "Label", {rect.x, centre - lineHeight / 2, rect.width, lineHeight})
+                    .GetGameObject(),
+                style, colour);
     text.SetAlignment(alignment);
     text.SetMarkup(markup);
     return text;

@@ -39,6 +39,10 @@ engine::ui::Image& Fill(engine::GameObject& object, engine::Colour colour,
                         engine::ui::ImageShape shape = engine::ui::ImageShape::RoundedRectangle,
                         float cornerRadius = 0);
 
+// A text on `object` that fills its rectangle, wrapping at its width.
+engine::ui::Text& AddText(engine::GameObject& object, const TextStyle& style,
+                          engine::Colour colour);
+
 // One line of text centred vertically in `rect`.
 engine::ui::Text& Label(
     engine::GameObject& parent, engine::render::Rect rect, std::string_view markup,
