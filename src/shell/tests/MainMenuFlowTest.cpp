@@ -80,26 +80,12 @@ TEST_F(MainMenuFlowTest, ATileSaysHowFarTheChildHasComeAndReturningFromAGameRebu
     EXPECT_EQ(Measurement(), "MENU_BELOW_AGE");
     Script(std::string("tap ") + kTile + "/PlayButton\nwait-until scene balloons within 5");
     PlayARoundRight();  // the score rises into the level for three year olds
-    Script(R"(
-        tap Menus/GameBar/PauseButton
-        wait-until menu Pause within 2
-        tap Menus/Pause/Card/HomeButton
-        wait-until scene main within 5
-        wait-until menu Main within 3
-    )");
+    GoHomeThroughPause();
     EXPECT_EQ(Measurement(), "MENU_AT_AGE");
 }
 
 TEST_F(MainMenuFlowTest, TheSkillReportFollowsTheRoundsAndAResetClearsIt) {
     LaunchWith(Child(3, 10));
-    const std::string openReport = R"(
-        wait-until menu Main within 3
-        tap Menus/Main/TopBar/SideBarButton
-        wait 0.5
-        tap SideBar/Panel/ReportButton
-        wait-until menu Report within 2
-        wait 0.5
-    )";
     const std::string row = "Menus/Report/Scroll/List/GAME_BALLOONS_MatchingLetterShapes";
     const auto reportSays = [&]() -> std::string {
         const auto* object = App().GetApp().Engine().Scenes().FindObject(row);
@@ -116,7 +102,7 @@ TEST_F(MainMenuFlowTest, TheSkillReportFollowsTheRoundsAndAResetClearsIt) {
         return beside.empty() ? plain(report->_measurementText) : beside;
     };
     const auto text = [this](const char* key) { return App().GetApp().Localization().Get(key); };
-    Script(openReport);
+    OpenFromSideBar("ReportButton", "Report");
     EXPECT_EQ(reportSays(), text("MENU_BELOW_AGE"));
     Script(R"(
         tap Menus/Report/BackButton
@@ -125,13 +111,8 @@ TEST_F(MainMenuFlowTest, TheSkillReportFollowsTheRoundsAndAResetClearsIt) {
     )");
     Script(std::string("tap ") + kTile + "/PlayButton\nwait-until scene balloons within 5");
     PlayARoundRight();
-    Script(R"(
-        tap Menus/GameBar/PauseButton
-        wait-until menu Pause within 2
-        tap Menus/Pause/Card/HomeButton
-        wait-until scene main within 5
-    )");
-    Script(openReport);
+    GoHomeThroughPause();
+    OpenFromSideBar("ReportButton", "Report");
     EXPECT_EQ(reportSays(), text("MENU_AT_AGE"))
         << "the round moved the child into her age's level";
     Script("tap " + row + R"(/ResetButton

@@ -95,11 +95,8 @@ TEST_F(ParentsFlowTest, AFirstLaunchLeadsThroughTheFormAndTheAvatarToTheChildsHo
 TEST_F(ParentsFlowTest, TheChosenChildSurvivesARestartAndDeletingAChildRemovesItForGood) {
     CreateFirstChild();
     // A second child, through the list's new-profile button; the picker leads back to the list.
+    OpenFromSideBar("ProfilesButton", "ProfileSelection");
     Script(R"(
-        tap Menus/Main/TopBar/SideBarButton
-        wait 0.5
-        tap SideBar/Panel/ProfilesButton
-        wait-until menu ProfileSelection within 2
         tap Menus/ProfileSelection/NewProfileButton
         wait-until menu ProfileCreation within 2
     )");
@@ -121,11 +118,8 @@ TEST_F(ParentsFlowTest, TheChosenChildSurvivesARestartAndDeletingAChildRemovesIt
     EXPECT_EQ(SaveGameManager::Instance()->CurrentPlayer()->Name(), "Leo") << "after a restart";
 
     // Deleting Leo from the form.
+    OpenFromSideBar("EditProfileButton", "ProfileCreation");
     Script(R"(
-        tap Menus/Main/TopBar/SideBarButton
-        wait 0.5
-        tap SideBar/Panel/EditProfileButton
-        wait-until menu ProfileCreation within 2
         tap Menus/ProfileCreation/RemoveButton
         wait-until menu ProfileDeletion within 2
         tap Menus/ProfileDeletion/DeleteButton
@@ -140,11 +134,8 @@ TEST_F(ParentsFlowTest, TheChosenChildSurvivesARestartAndDeletingAChildRemovesIt
 
 TEST_F(ParentsFlowTest, EditingTheLanguageSwitchesTheInterfaceToSpanish) {
     CreateFirstChild();
+    OpenFromSideBar("EditProfileButton", "ProfileCreation");
     Script(R"(
-        tap Menus/Main/TopBar/SideBarButton
-        wait 0.5
-        tap SideBar/Panel/EditProfileButton
-        wait-until menu ProfileCreation within 2
         tap Menus/ProfileCreation/Card/Language/Spanish
     )");
     Submit();
@@ -159,17 +150,10 @@ TEST_F(ParentsFlowTest, ResettingASkillOrEverySkillIsSavedAtOnce) {
     child->AddGameScore(GameSkill::Rhyming, true, 100);
     SaveProfiles({child});
     const std::string row = "Menus/Report/Scroll/List/GAME_BALLOONS_MatchingLetterShapes";
-    const std::string openReport = R"(
-        wait-until menu Main within 3
-        tap Menus/Main/TopBar/SideBarButton
-        wait 0.5
-        tap SideBar/Panel/ReportButton
-        wait-until menu Report within 2
-        wait 0.5
-    )";
 
     Launch();
-    Script(openReport + "tap " + row + R"(/ResetButton
+    OpenFromSideBar("ReportButton", "Report");
+    Script("tap " + row + R"(/ResetButton
         wait-until menu ReportDeletion within 2
         tap Menus/ReportDeletion/DeleteButton
         wait 1
@@ -182,7 +166,8 @@ TEST_F(ParentsFlowTest, ResettingASkillOrEverySkillIsSavedAtOnce) {
     EXPECT_GT(SaveGameManager::Instance()->CurrentPlayer()->GetScore(GameSkill::Rhyming), 0)
         << "only that skill";
 
-    Script(openReport + R"(
+    OpenFromSideBar("ReportButton", "Report");
+    Script(R"(
         tap Menus/Report/ResetAllButton
         wait-until menu ReportDeletion within 2
         tap Menus/ReportDeletion/DeleteButton
@@ -197,14 +182,7 @@ TEST_F(ParentsFlowTest, ResettingASkillOrEverySkillIsSavedAtOnce) {
 TEST_F(ParentsFlowTest, ALinkOnAnInformationPageOpensOnlyAfterTheAdultCheck) {
     SaveProfiles({ChildProfile("Ana", "0f8fad5b-d9cb-469f-a165-70867728950e")});
     Launch();
-    Script(R"(
-        wait-until menu Main within 3
-        tap Menus/Main/TopBar/SideBarButton
-        wait 0.5
-        tap SideBar/Panel/AboutButton
-        wait-until menu About within 2
-        wait 0.5
-    )");
+    OpenFromSideBar("AboutButton", "About");
     // Where the text lays out its first link.
     const auto* body = App().GetApp().Engine().Scenes().FindObject("Menus/About/Card/Text");
     ASSERT_NE(body, nullptr);

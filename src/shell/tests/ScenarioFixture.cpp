@@ -53,6 +53,23 @@ void ScenarioTest::Script(std::string_view text) {
     EXPECT_TRUE(result.passed) << out.str() << err.str();
 }
 
+void ScenarioTest::OpenFromSideBar(std::string_view button, std::string_view menu) {
+    Script(
+        "wait-until menu Main within 3\ntap Menus/Main/TopBar/SideBarButton\nwait 0.5\ntap "
+        "SideBar/Panel/" +
+        std::string(button) + "\nwait-until menu " + std::string(menu) + " within 2\nwait 0.5");
+}
+
+void ScenarioTest::GoHomeThroughPause() {
+    Script(R"(
+        tap Menus/GameBar/PauseButton
+        wait-until menu Pause within 2
+        tap Menus/Pause/Card/HomeButton
+        wait-until scene main within 5
+        wait-until menu Main within 3
+    )");
+}
+
 std::shared_ptr<PlayerData> ChildProfile(std::string name, std::string uniqueId) {
     auto profile = std::make_shared<PlayerData>();
     profile->SetName(std::move(name));

@@ -30,6 +30,10 @@ protected:
 
     // Runs a script; a failure shows the driver's report in the test's output.
     void Script(std::string_view text);
+    // From the home screen, through the parents' side bar's `button`, to `menu`.
+    void OpenFromSideBar(std::string_view button, std::string_view menu);
+    // From a game, through the pause menu's home button, back to the home screen.
+    void GoHomeThroughPause();
 
     HeadlessApp& App() { return *app_; }
     AppTarget& Target() { return *target_; }
