@@ -68,7 +68,6 @@ public:
     engine::input::InputSystem& Input() { return *input_; }
     engine::services::AnalyticsService& Analytics() { return *analytics_; }
     engine::services::Screen& Screen() { return screen_; }
-    engine::services::UrlOpener& Urls() { return *urls_; }
     engine::services::Localization& Localization() { return *localization_; }
     const SceneKit& Kit() const { return *kit_; }
 

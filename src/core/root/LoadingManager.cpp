@@ -46,7 +46,7 @@ void LoadingManager::LoadScene(std::string sceneName, std::string currentSceneNa
     if (active == nullptr || !active->IsLoaded()) {
         return;
     }
-    loading_ = StartRoutine(Load(std::move(sceneName), std::move(currentSceneName)));
+    StartRoutine(Load(std::move(sceneName), std::move(currentSceneName)));
 }
 
 engine::Routine LoadingManager::Load(std::string sceneName, std::string currentSceneName) {

@@ -31,16 +31,12 @@ public:
     // Does nothing unless the active scene has finished loading.
     void LoadScene(std::string sceneName, std::string currentSceneName);
 
-    bool IsLoading() const { return loading_.IsRunning(); }
-
 protected:
     void Awake() override;
 
 private:
     engine::Routine Load(std::string sceneName, std::string currentSceneName);
     void ShowOverlay(bool show);
-
-    engine::RoutineHandle loading_;
 };
 
 }  // namespace tovik
