@@ -10,8 +10,8 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/WorldRenderer.h"
-#include "src/core/root/LoadingManager.h"
 #include "src/games/balloons/GameManagerBalloons.h"
+#include "src/root/LoadingManager.h"
 #include "src/shell/App.h"
 
 namespace {

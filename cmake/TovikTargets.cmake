@@ -16,3 +16,10 @@ function(tovik_tests name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main GTest::gmock)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# tovik_game(NAME SOURCES ... DEPENDS ...) — a game's library; the scenes link every game so
+# declared, so the games table is the only place that names it.
+function(tovik_game name)
+    tovik_library(${name} ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY TOVIK_GAME_LIBRARIES ${name})
+endfunction()

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/tovik-content/SoundCatalogue.h"
-#include "src/audio/SoundName.h"
+#include "src/enums/SoundName.h"
 
 namespace tovik::content {
 

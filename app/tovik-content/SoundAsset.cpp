@@ -1,6 +1,6 @@
 #include "app/tovik-content/SoundAsset.h"
 
-#include "src/core/EnumText.h"
+#include "src/enums/EnumText.h"
 
 namespace tovik::content {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "src/audio/SoundName.h"
-#include "src/core/Enumerations.h"
+#include "src/enums/Enumerations.h"
+#include "src/enums/SoundName.h"
 
 namespace tovik::content {
 

@@ -6,8 +6,8 @@
 #include "app/tovik/WindowApp.h"
 #include "engine/assets/DataFolder.h"
 #include "src/automation/Runner.h"
-#include "src/core/root/GameConstants.h"
-#include "src/core/root/LoadingManager.h"
+#include "src/root/GameConstants.h"
+#include "src/root/LoadingManager.h"
 #include "src/shell/AppTarget.h"
 #include "src/shell/HeadlessApp.h"
 

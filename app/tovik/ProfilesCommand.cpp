@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/DataFolder.h"
-#include "src/core/EnumText.h"
+#include "src/enums/EnumText.h"
 #include "src/profiles/JsonValues.h"
 #include "src/profiles/PlayerJson.h"
 #include "src/profiles/ProfileFolder.h"

@@ -5,7 +5,7 @@
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/render/PngFile.h"
 #include "engine/ui/WorldRenderer.h"
-#include "src/scenes/Palette.h"
+#include "src/scenekit/Palette.h"
 
 namespace tovik {
 namespace {

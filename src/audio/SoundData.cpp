@@ -1,7 +1,7 @@
 #include "src/audio/SoundData.h"
 
 #include "src/core/ContentFields.h"
-#include "src/profiles/Gender.h"
+#include "src/enums/Gender.h"
 
 namespace tovik {
 

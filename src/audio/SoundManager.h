@@ -13,7 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/SingleInstance.h"
 #include "src/audio/SoundData.h"
-#include "src/audio/SoundName.h"
+#include "src/enums/SoundName.h"
 
 namespace tovik {
 

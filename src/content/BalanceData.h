@@ -5,7 +5,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetReader.h"
-#include "src/core/Enumerations.h"
+#include "src/enums/Enumerations.h"
 
 namespace tovik {
 

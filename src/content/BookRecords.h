@@ -5,10 +5,10 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetReader.h"
-#include "src/audio/SoundName.h"
 #include "src/core/ContentFields.h"
-#include "src/core/Enumerations.h"
-#include "src/profiles/Gender.h"
+#include "src/enums/Enumerations.h"
+#include "src/enums/Gender.h"
+#include "src/enums/SoundName.h"
 
 namespace tovik {
 

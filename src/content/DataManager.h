@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "src/audio/SoundName.h"
 #include "src/content/BookRecords.h"
 #include "src/content/GameData.h"
 #include "src/content/PictureRecords.h"
 #include "src/core/ContentFields.h"
-#include "src/profiles/Gender.h"
+#include "src/enums/Gender.h"
+#include "src/enums/SoundName.h"
 
 namespace tovik {
 

@@ -6,10 +6,10 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetReader.h"
-#include "src/audio/SoundName.h"
-#include "src/content/CatalogueEnums.h"
 #include "src/content/StageData.h"
 #include "src/core/ContentFields.h"
+#include "src/enums/CatalogueEnums.h"
+#include "src/enums/SoundName.h"
 
 namespace tovik {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/audio/SoundName.h"
+#include "src/enums/SoundName.h"
 
 namespace tovik::GameSounds {
 

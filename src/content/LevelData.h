@@ -5,7 +5,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetReader.h"
-#include "src/content/CatalogueEnums.h"
+#include "src/enums/CatalogueEnums.h"
 
 namespace tovik {
 

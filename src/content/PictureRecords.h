@@ -7,8 +7,8 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetReader.h"
 #include "engine/core/Math.h"
-#include "src/audio/SoundName.h"
 #include "src/core/ContentFields.h"
+#include "src/enums/SoundName.h"
 
 namespace tovik {
 

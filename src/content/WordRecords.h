@@ -6,8 +6,8 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetReader.h"
-#include "src/audio/SoundName.h"
 #include "src/content/PictureRecords.h"
+#include "src/enums/SoundName.h"
 
 namespace tovik {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/AssetReader.h"
-#include "src/core/EnumText.h"
+#include "src/enums/EnumText.h"
 
 namespace tovik {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "src/menus/BaseMenu.h"
+#include "src/menustack/BaseMenu.h"
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/audio/SoundName.h"
-#include "src/menus/BaseMenu.h"
+#include "src/enums/SoundName.h"
+#include "src/menustack/BaseMenu.h"
 
 namespace engine::ui {
 class Image;

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "src/content/PictureRecords.h"
-#include "src/menus/BaseMenu.h"
+#include "src/menustack/BaseMenu.h"
 
 namespace engine::ui {
 class InputField;

@@ -4,8 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "src/content/DataManager.h"
-#include "src/menus/MenuManager.h"
 #include "src/menus/UIGameSelect.h"
+#include "src/menustack/MenuManager.h"
 
 namespace tovik {
 

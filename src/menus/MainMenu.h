@@ -5,7 +5,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
-#include "src/menus/BaseMenu.h"
+#include "src/menustack/BaseMenu.h"
 
 namespace engine::ui {
 class ScrollView;

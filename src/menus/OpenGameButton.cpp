@@ -4,8 +4,8 @@
 
 #include "engine/ui/Button.h"
 #include "src/content/GameData.h"
-#include "src/core/root/GameConstants.h"
-#include "src/core/root/LoadingManager.h"
+#include "src/root/GameConstants.h"
+#include "src/root/LoadingManager.h"
 
 namespace tovik {
 

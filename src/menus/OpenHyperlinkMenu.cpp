@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/content/DataManager.h"
-#include "src/menus/MenuManager.h"
+#include "src/menustack/MenuManager.h"
 
 namespace tovik {
 

@@ -1,7 +1,7 @@
 #include "src/menus/ProfileDeletionMenu.h"
 
-#include "src/menus/MenuManager.h"
 #include "src/menus/ProfileMenuData.h"
+#include "src/menustack/MenuManager.h"
 #include "src/profiles/SaveGameManager.h"
 
 namespace tovik {

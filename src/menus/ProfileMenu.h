@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "src/menus/BaseMenu.h"
 #include "src/menus/ProfileForm.h"
+#include "src/menustack/BaseMenu.h"
 #include "src/profiles/CalendarMonth.h"
 
 namespace engine {

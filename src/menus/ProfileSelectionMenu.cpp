@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "src/menus/MenuManager.h"
 #include "src/menus/UIProfile.h"
+#include "src/menustack/MenuManager.h"
 #include "src/profiles/SaveGameManager.h"
 
 namespace tovik {

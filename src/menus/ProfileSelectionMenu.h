@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Template.h"
-#include "src/menus/BaseMenu.h"
+#include "src/menustack/BaseMenu.h"
 
 namespace tovik {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "src/menus/BaseMenu.h"
+#include "src/menustack/BaseMenu.h"
 
 namespace tovik {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "src/audio/SoundName.h"
-#include "src/menus/BaseMenu.h"
+#include "src/enums/SoundName.h"
+#include "src/menustack/BaseMenu.h"
 
 namespace engine::ui {
 class Toggle;

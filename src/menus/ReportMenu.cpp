@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "src/content/DataManager.h"
-#include "src/core/EnumText.h"
-#include "src/menus/MenuManager.h"
+#include "src/enums/EnumText.h"
 #include "src/menus/UISkillReport.h"
+#include "src/menustack/MenuManager.h"
 
 namespace tovik {
 

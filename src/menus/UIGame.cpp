@@ -4,11 +4,24 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PictureLibrary.h"
-#include "src/menus/MenuManager.h"
 #include "src/menus/UITopBar.h"
+#include "src/menustack/MenuManager.h"
 #include "src/profiles/SaveGameManager.h"
 
 namespace tovik {
+
+void UIGame::Wire(const Parts& parts) {
+    _playerAvatar = parts.playerAvatar;
+    _pauseButton = parts.pauseButton;
+    _pictures = parts.pictures;
+    CheckWired("UIGame");
+}
+
+std::vector<std::string_view> UIGame::MissingReferences() const {
+    return Unset({{"_playerAvatar", _playerAvatar},
+                  {"_pauseButton", _pauseButton},
+                  {"_pictures", _pictures}});
+}
 
 void UIGame::Start() {
     if (_pauseButton != nullptr) {

@@ -9,10 +9,10 @@
 #include "src/content/AgeMeasurement.h"
 #include "src/content/GameData.h"
 #include "src/content/SkillData.h"
-#include "src/core/root/GameConstants.h"
-#include "src/core/root/LoadingManager.h"
-#include "src/menus/MenuManager.h"
+#include "src/menustack/MenuManager.h"
 #include "src/profiles/SaveGameManager.h"
+#include "src/root/GameConstants.h"
+#include "src/root/LoadingManager.h"
 #include "src/ui/LocalizedText.h"
 
 namespace tovik {

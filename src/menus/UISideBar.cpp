@@ -4,8 +4,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/OpacityGroup.h"
-#include "src/menus/MenuManager.h"
 #include "src/menus/ProfileMenuData.h"
+#include "src/menustack/MenuManager.h"
 #include "src/profiles/SaveGameManager.h"
 
 namespace tovik {

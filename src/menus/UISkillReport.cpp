@@ -11,8 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/content/StageData.h"
-#include "src/menus/MenuManager.h"
 #include "src/menus/ReportMeasurement.h"
+#include "src/menustack/MenuManager.h"
 #include "src/profiles/SaveGameManager.h"
 #include "src/ui/LocalizedText.h"
 

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "src/core/EnumText.h"
+#include "src/enums/EnumText.h"
 #include "src/profiles/JsonValues.h"
 
 namespace tovik {

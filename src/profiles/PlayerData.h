@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "src/content/CatalogueEnums.h"
+#include "src/enums/CatalogueEnums.h"
+#include "src/enums/Gender.h"
 #include "src/profiles/CalendarMonth.h"
-#include "src/profiles/Gender.h"
 #include "src/profiles/Report.h"
 
 namespace tovik {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/content/CatalogueEnums.h"
+#include "src/enums/CatalogueEnums.h"
 
 namespace tovik {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "src/core/root/GameConstants.h"
-#include "src/scenes/BalloonsScene.h"
+#include "src/root/GameConstants.h"
+#include "src/scenes/GameTable.h"
 #include "src/scenes/LoadingScene.h"
 #include "src/scenes/MainScene.h"
 
@@ -14,8 +14,11 @@ void RegisterAppScenes(engine::SceneManager& scenes, const SceneKit& kit) {
                     [&kit](engine::Scene& scene) { BuildMainScene(scene, kit); });
     scenes.Register(std::string(GameConstants::LOADING_SCENE),
                     [](engine::Scene& scene) { BuildLoadingScene(scene); });
-    scenes.Register(kBalloonsSceneName,
-                    [&kit](engine::Scene& scene) { BuildBalloonsScene(scene, kit); });
+    for (const GameEntry& game : Games()) {
+        scenes.Register(
+            std::string(game.sceneName),
+            [&kit, build = game.buildScene](engine::Scene& scene) { build(scene, kit); });
+    }
 }
 
 }  // namespace tovik

@@ -11,12 +11,12 @@
 #include "engine/ui/Toggle.h"
 #include "src/menus/GameInfoMenu.h"
 #include "src/menus/MainMenu.h"
-#include "src/menus/MenuManager.h"
 #include "src/menus/UIGameSelect.h"
 #include "src/menus/UISideBar.h"
 #include "src/menus/UITopBar.h"
-#include "src/scenes/MenuPages.h"
-#include "src/scenes/Palette.h"
+#include "src/menustack/MenuManager.h"
+#include "src/scenekit/MenuPages.h"
+#include "src/scenekit/Palette.h"
 #include "src/ui/LocalizedText.h"
 
 namespace tovik {

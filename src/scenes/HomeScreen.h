@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "src/scenes/SceneKit.h"
+#include "src/scenekit/SceneKit.h"
 
 namespace tovik {
 

@@ -6,8 +6,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "src/menus/HyperlinkMenu.h"
-#include "src/scenes/MenuPages.h"
-#include "src/scenes/Palette.h"
+#include "src/scenekit/MenuPages.h"
+#include "src/scenekit/Palette.h"
 #include "src/ui/LocalizedText.h"
 
 namespace tovik {

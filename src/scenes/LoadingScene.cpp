@@ -1,8 +1,8 @@
 #include "src/scenes/LoadingScene.h"
 
 #include "engine/ui/Canvas.h"
-#include "src/scenes/MenuPages.h"
-#include "src/scenes/Palette.h"
+#include "src/scenekit/MenuPages.h"
+#include "src/scenekit/Palette.h"
 
 namespace tovik {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventRouter.h"
 #include "engine/ui/Image.h"
@@ -9,23 +10,23 @@
 #include "src/content/DataManager.h"
 #include "src/content/GameData.h"
 #include "src/core/AnalyticsManager.h"
-#include "src/core/root/LoadBundles.h"
-#include "src/core/root/LoadingManager.h"
-#include "src/core/root/MainManager.h"
-#include "src/menus/AnimatedOpacityGroup.h"
-#include "src/menus/MenuManager.h"
 #include "src/menus/UISideBar.h"
+#include "src/menustack/AnimatedOpacityGroup.h"
+#include "src/menustack/MenuManager.h"
 #include "src/profiles/SaveGameManager.h"
-#include "src/scenes/BalloonsScene.h"
-#include "src/scenes/ControllerNames.h"
+#include "src/root/LoadBundles.h"
+#include "src/root/LoadingManager.h"
+#include "src/root/MainManager.h"
+#include "src/scenekit/ControllerNames.h"
+#include "src/scenekit/MenuPages.h"
+#include "src/scenekit/Palette.h"
+#include "src/scenekit/SubtitleBand.h"
+#include "src/scenes/GameTable.h"
 #include "src/scenes/HomeScreen.h"
 #include "src/scenes/HyperlinkPage.h"
-#include "src/scenes/MenuPages.h"
-#include "src/scenes/Palette.h"
 #include "src/scenes/ProfilePages.h"
 #include "src/scenes/ReportPages.h"
 #include "src/scenes/SideBarPanel.h"
-#include "src/scenes/SubtitleBand.h"
 #include "src/ui/LocalizedText.h"
 
 namespace tovik {
@@ -77,15 +78,25 @@ void AppRoot(engine::Scene& scene, const SceneKit& kit) {
     LoadingOverlay(root, root.AddComponent<LoadingManager>(), kit);
 }
 
-// The games of the home screen, in display order.
+// The games of the home screen, in the table's order. A game whose catalogue asset is missing,
+// or names another scene than the one the table registers for it, would show a tile that opens
+// nothing: it is left out, and said.
 void GameCatalogue(engine::Scene& scene) {
     auto& data = scene.CreateObject("DataManager").AddComponent<DataManager>();
     engine::assets::AssetDatabase* assets = engine::assets::AssetDatabase::Current();
     if (assets == nullptr) {
         return;
     }
-    for (const char* path : {kBalloonsGame}) {
-        if (auto game = assets->Load<GameData>(path)) {
+    for (const GameEntry& entry : Games()) {
+        auto game = assets->Load<GameData>(entry.catalogueAsset);
+        if (game == nullptr) {
+            engine::Log("Games: the catalogue asset " + std::string(entry.catalogueAsset) +
+                        " did not load; its game has no tile");
+        } else if (game->Scene() != entry.sceneName) {
+            engine::Log("Games: " + std::string(entry.catalogueAsset) + " opens the scene \"" +
+                        game->Scene() + "\", not \"" + std::string(entry.sceneName) +
+                        "\"; its game has no tile");
+        } else {
             data._games.push_back(std::move(game));
         }
     }

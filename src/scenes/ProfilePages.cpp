@@ -16,13 +16,13 @@
 #include "engine/ui/ToggleGroup.h"
 #include "src/content/DataManager.h"
 #include "src/menus/AvatarMenu.h"
-#include "src/menus/OpenMenuButton.h"
 #include "src/menus/ProfileDeletionMenu.h"
 #include "src/menus/ProfileMenu.h"
 #include "src/menus/ProfileSelectionMenu.h"
 #include "src/menus/UIProfile.h"
-#include "src/scenes/MenuPages.h"
-#include "src/scenes/Palette.h"
+#include "src/menustack/OpenMenuButton.h"
+#include "src/scenekit/MenuPages.h"
+#include "src/scenekit/Palette.h"
 #include "src/ui/LocalizedText.h"
 
 namespace tovik {

@@ -9,14 +9,14 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "src/menus/AnimatedOpacityGroup.h"
 #include "src/menus/ReportDeletionMenu.h"
 #include "src/menus/ReportInfoMenu.h"
 #include "src/menus/ReportMenu.h"
 #include "src/menus/UISkillReport.h"
-#include "src/scenes/ControllerNames.h"
-#include "src/scenes/MenuPages.h"
-#include "src/scenes/Palette.h"
+#include "src/menustack/AnimatedOpacityGroup.h"
+#include "src/scenekit/ControllerNames.h"
+#include "src/scenekit/MenuPages.h"
+#include "src/scenekit/Palette.h"
 #include "src/ui/LocalizedText.h"
 
 namespace tovik {

@@ -3,12 +3,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "src/menus/AnimatedOpacityGroup.h"
-#include "src/menus/OpenMenuButton.h"
 #include "src/menus/UISideBar.h"
-#include "src/scenes/ControllerNames.h"
-#include "src/scenes/MenuPages.h"
-#include "src/scenes/Palette.h"
+#include "src/menustack/AnimatedOpacityGroup.h"
+#include "src/menustack/OpenMenuButton.h"
+#include "src/scenekit/ControllerNames.h"
+#include "src/scenekit/MenuPages.h"
+#include "src/scenekit/Palette.h"
 #include "src/ui/LocalizedText.h"
 
 namespace tovik {

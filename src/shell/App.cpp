@@ -7,9 +7,9 @@
 #include "engine/audio/HeadlessMicrophone.h"
 #include "engine/core/Log.h"
 #include "src/content/ContentKinds.h"
-#include "src/core/root/GameConstants.h"
+#include "src/root/GameConstants.h"
+#include "src/scenekit/ControllerNames.h"
 #include "src/scenes/AppScenes.h"
-#include "src/scenes/ControllerNames.h"
 
 namespace tovik {
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/services/Localization.h"
 #include "engine/services/Screen.h"
 #include "engine/services/UrlOpener.h"
-#include "src/scenes/SceneKit.h"
+#include "src/scenekit/SceneKit.h"
 #include "src/ui/UiKit.h"
 
 namespace tovik {

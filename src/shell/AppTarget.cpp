@@ -12,9 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/audio/SoundManager.h"
-#include "src/core/EnumText.h"
-#include "src/menus/BaseMenu.h"
-#include "src/menus/MenuManager.h"
+#include "src/enums/EnumText.h"
+#include "src/menustack/BaseMenu.h"
+#include "src/menustack/MenuManager.h"
 #include "src/shell/App.h"
 
 namespace tovik {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/WorldRenderer.h"
-#include "src/scenes/Palette.h"
+#include "src/scenekit/Palette.h"
 
 namespace tovik {
 

@@ -15,11 +15,11 @@
 #include "engine/ui/Canvas.h"
 #include "src/content/DataManager.h"
 #include "src/content/GameData.h"
-#include "src/core/root/LoadingManager.h"
-#include "src/core/root/MainManager.h"
-#include "src/menus/MenuManager.h"
-#include "src/scenes/BalloonsScene.h"
-#include "src/scenes/LevelSelectPanel.h"
+#include "src/games/balloons/BalloonsScene.h"
+#include "src/menustack/MenuManager.h"
+#include "src/root/LoadingManager.h"
+#include "src/root/MainManager.h"
+#include "src/scenekit/LevelSelectPanel.h"
 
 namespace {
 

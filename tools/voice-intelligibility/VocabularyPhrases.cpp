@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "src/audio/SoundName.h"
+#include "src/enums/SoundName.h"
 
 namespace tovik::voice_intelligibility {
 

@@ -15,6 +15,31 @@
 #include "engine/ui/WorldText.h"
 
 namespace tovik {
+
+void Balloon::Wire(const Parts& parts) {
+    _distanceJoint = parts.distanceJoint;
+    _hingeJoint = parts.hingeJoint;
+    _rope = parts.rope;
+    _body = parts.body;
+    _button = parts.button;
+    _letterLabel = parts.letterLabel;
+    _balloonSprite = parts.balloonSprite;
+    _popSprite = parts.popSprite;
+    _animator = parts.animator;
+    CheckWired("Balloon");
+}
+
+std::vector<std::string_view> Balloon::MissingReferences() const {
+    return Unset({{"_distanceJoint", _distanceJoint},
+                  {"_hingeJoint", _hingeJoint},
+                  {"_rope", _rope},
+                  {"_body", _body},
+                  {"_button", _button},
+                  {"_letterLabel", _letterLabel},
+                  {"_balloonSprite", _balloonSprite},
+                  {"_popSprite", _popSprite},
+                  {"_animator", _animator}});
+}
 namespace {
 
 // How fast a balloon eases sideways to its place: this fraction of the gap per second.

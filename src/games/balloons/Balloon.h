@@ -8,6 +8,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "src/core/Wiring.h"
 
 namespace engine {
 class GameObject;
@@ -31,8 +32,23 @@ namespace tovik {
 
 // One letter balloon, tied to the monkey by a rope. Its own body makes it rise; the game only
 // slides it sideways to its place in a row, caps its height and keeps it upright.
-class Balloon : public engine::Component {
+class Balloon : public engine::Component, public Wired {
 public:
+    // What the scene builder ties a balloon to, all of it required.
+    struct Parts {
+        engine::physics::DistanceJoint2D* distanceJoint;
+        engine::physics::HingeJoint2D* hingeJoint;
+        engine::ui::Polyline* rope;
+        engine::physics::Rigidbody2D* body;
+        engine::ui::Button* button;
+        engine::ui::WorldText* letterLabel;
+        engine::ui::SpriteRenderer* balloonSprite;
+        engine::ui::SpriteRenderer* popSprite;
+        engine::anim::Animator* animator;
+    };
+    void Wire(const Parts& parts);
+    std::vector<std::string_view> MissingReferences() const override;
+
     engine::physics::DistanceJoint2D* _distanceJoint = nullptr;
     engine::physics::HingeJoint2D* _hingeJoint = nullptr;
     engine::ui::Polyline* _rope = nullptr;

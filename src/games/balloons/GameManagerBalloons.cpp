@@ -17,6 +17,24 @@
 #include "src/profiles/SaveGameManager.h"
 
 namespace tovik {
+
+void GameManagerBalloons::Wire(Parts parts) {
+    _monkey = parts.monkey;
+    _balloonParent = parts.balloonParent;
+    _firstRowTransforms = std::move(parts.firstRowTransforms);
+    _secondRowTransforms = std::move(parts.secondRowTransforms);
+    _balloonTemplate.emplace(std::move(parts.balloonTemplate));
+    CheckWired("GameManagerBalloons");
+}
+
+std::vector<std::string_view> GameManagerBalloons::MissingReferences() const {
+    return Unset({{"_gameData", _gameData.get()},
+                  {"_monkey", _monkey},
+                  {"_balloonParent", _balloonParent},
+                  {"_firstRowTransforms", _firstRowTransforms.empty() ? nullptr : this},
+                  {"_secondRowTransforms", _secondRowTransforms.empty() ? nullptr : this},
+                  {"_balloonTemplate", _balloonTemplate ? &*_balloonTemplate : nullptr}});
+}
 namespace {
 
 void Play(SoundName sound) {

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Template.h"
+#include "src/core/Wiring.h"
 #include "src/games/common/GameManagerBase.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class Monkey;
 // Find the letter: balloons each bearing a letter lift a monkey; the child taps the balloon
 // with the letter on the panel. Right taps pop it and say the letter, wrong ones count as
 // mistakes and, after a pause, show the right balloon. Popping the last one ends the round.
-class GameManagerBalloons : public GameManagerBase {
+class GameManagerBalloons : public GameManagerBase, public Wired {
 public:
     // The bunch is first made this full, then thinned to the round's size.
     static constexpr float kFullBunchHeight = 2.25f;
@@ -39,6 +40,17 @@ public:
     // Each holds at least MaxBalloons places; a balloon's place is its index in its row.
     std::vector<engine::GameObject*> _firstRowTransforms;
     std::vector<engine::GameObject*> _secondRowTransforms;
+
+    // The scene's objects the game plays with, all of them required.
+    struct Parts {
+        Monkey* monkey;
+        engine::GameObject* balloonParent;
+        std::vector<engine::GameObject*> firstRowTransforms;
+        std::vector<engine::GameObject*> secondRowTransforms;
+        engine::Template balloonTemplate;
+    };
+    void Wire(Parts parts);
+    std::vector<std::string_view> MissingReferences() const override;
 
     engine::Event<const std::string&> OnNextLetter;
     engine::Event<> OnStart;

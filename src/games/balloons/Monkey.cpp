@@ -7,6 +7,16 @@
 #include "engine/core/Random.h"
 
 namespace tovik {
+
+void Monkey::Wire(const Parts& parts) {
+    _body = parts.body;
+    _animator = parts.animator;
+    CheckWired("Monkey");
+}
+
+std::vector<std::string_view> Monkey::MissingReferences() const {
+    return Unset({{"_body", _body}, {"_animator", _animator}});
+}
 namespace {
 
 // The cap on the monkey's height, in screen heights above where it starts.

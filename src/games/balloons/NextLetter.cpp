@@ -6,6 +6,16 @@
 
 namespace tovik {
 
+void NextLetter::Wire(const Parts& parts) {
+    _label = parts.label;
+    _animator = parts.animator;
+    CheckWired("NextLetter");
+}
+
+std::vector<std::string_view> NextLetter::MissingReferences() const {
+    return Unset({{"_label", _label}, {"_animator", _animator}});
+}
+
 void NextLetter::Awake() {
     if (_label != nullptr) {
         _label->SetPlainText("");

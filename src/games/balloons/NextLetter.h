@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "src/core/Wiring.h"
 
 namespace engine::anim {
 class Animator;
@@ -15,10 +18,17 @@ namespace tovik {
 
 // The panel that shows the letter to find. Its own animation decides the moment a new letter
 // appears, by raising the animation event "ShowNextLetter".
-class NextLetter : public engine::Component {
+class NextLetter : public engine::Component, public Wired {
 public:
     engine::ui::Text* _label = nullptr;
     engine::anim::Animator* _animator = nullptr;
+
+    struct Parts {
+        engine::ui::Text* label;
+        engine::anim::Animator* animator;
+    };
+    void Wire(const Parts& parts);
+    std::vector<std::string_view> MissingReferences() const override;
 
     void HandleStart();
     void HandleNextLetter(const std::string& letter);

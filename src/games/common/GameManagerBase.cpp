@@ -9,10 +9,10 @@
 #include "src/content/SkillData.h"
 #include "src/content/StageData.h"
 #include "src/core/AnalyticsManager.h"
-#include "src/core/EnumText.h"
-#include "src/core/root/MainManager.h"
-#include "src/profiles/Gender.h"
+#include "src/enums/EnumText.h"
+#include "src/enums/Gender.h"
 #include "src/profiles/SaveGameManager.h"
+#include "src/root/MainManager.h"
 
 namespace tovik {
 namespace {

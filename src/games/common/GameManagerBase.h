@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/Screen.h"
-#include "src/audio/SoundName.h"
+#include "src/enums/SoundName.h"
 
 namespace tovik {
 

@@ -10,10 +10,10 @@
 #include "engine/core/Random.h"
 #include "src/audio/SoundManager.h"
 #include "src/content/GameData.h"
-#include "src/core/EnumText.h"
-#include "src/core/root/MainManager.h"
+#include "src/enums/EnumText.h"
 #include "src/games/common/UILevelCategory.h"
 #include "src/profiles/SaveGameManager.h"
+#include "src/root/MainManager.h"
 
 namespace tovik {
 namespace {

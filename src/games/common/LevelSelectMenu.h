@@ -7,8 +7,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
-#include "src/audio/SoundName.h"
-#include "src/menus/BaseMenu.h"
+#include "src/enums/SoundName.h"
+#include "src/menustack/BaseMenu.h"
 
 namespace tovik {
 

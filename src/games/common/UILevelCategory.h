@@ -9,7 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
-#include "src/content/CatalogueEnums.h"
+#include "src/enums/CatalogueEnums.h"
 
 namespace engine::ui {
 class Image;

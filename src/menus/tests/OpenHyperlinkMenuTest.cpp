@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "src/content/DataManager.h"
 #include "src/menus/tests/LinkRecords.h"
-#include "src/menus/tests/MenuTest.h"
+#include "src/menustack/tests/MenuTest.h"
 
 namespace tovik {
 namespace {

@@ -25,7 +25,7 @@
 #include "src/menus/ProfileMenuData.h"
 #include "src/menus/ProfileSelectionMenu.h"
 #include "src/menus/UIProfile.h"
-#include "src/menus/tests/MenuTest.h"
+#include "src/menustack/tests/MenuTest.h"
 #include "src/profiles/ProfileFolder.h"
 #include "src/profiles/ProfileId.h"
 #include "src/profiles/SaveGameManager.h"

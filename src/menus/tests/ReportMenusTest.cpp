@@ -14,7 +14,7 @@
 #include "src/menus/ReportInfoMenu.h"
 #include "src/menus/ReportMenu.h"
 #include "src/menus/UISkillReport.h"
-#include "src/menus/tests/MenuTest.h"
+#include "src/menustack/tests/MenuTest.h"
 #include "src/profiles/CalendarMonth.h"
 #include "src/profiles/SaveGameManager.h"
 #include "src/ui/LocalizedText.h"

@@ -4,10 +4,10 @@
 #include "engine/services/Screen.h"
 #include "src/audio/SoundManager.h"
 #include "src/content/LevelData.h"
-#include "src/core/root/LoadingManager.h"
-#include "src/core/root/MainManager.h"
-#include "src/profiles/Gender.h"
+#include "src/enums/Gender.h"
 #include "src/profiles/SaveGameManager.h"
+#include "src/root/LoadingManager.h"
+#include "src/root/MainManager.h"
 #include "src/shell/tests/PracticeGame.h"
 #include "src/shell/tests/ScenarioFixture.h"
 

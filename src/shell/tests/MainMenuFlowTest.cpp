@@ -9,7 +9,6 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "src/audio/SoundManager.h"
-#include "src/core/root/LoadingManager.h"
 #include "src/games/balloons/Balloon.h"
 #include "src/games/balloons/GameManagerBalloons.h"
 #include "src/menus/UIGameSelect.h"
@@ -17,6 +16,7 @@
 #include "src/menus/UISkillReport.h"
 #include "src/profiles/CalendarMonth.h"
 #include "src/profiles/PlayerJson.h"
+#include "src/root/LoadingManager.h"
 #include "src/shell/tests/ScenarioFixture.h"
 #include "src/ui/LocalizedText.h"
 

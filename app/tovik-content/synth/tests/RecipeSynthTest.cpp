@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/tovik-content/synth/NoteText.h"
+#include "src/enums/SoundName.h"
 
 namespace tovik::content {
 namespace {
@@ -430,18 +429,13 @@ const json& Recipes() {
     return recipes;
 }
 
-// Every MUSIC_ and SFX_ name of the SoundName enumeration, read from its header.
+// Every MUSIC_ and SFX_ name of the SoundName enumeration.
 std::set<std::string> SynthesizedSoundNames() {
-    std::ifstream in(std::string(TOVIK_CONTENT_DIR) + "/../src/audio/SoundName.h");
-    EXPECT_TRUE(in.good());
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string header = text.str();
-    const std::regex name(R"(\b((?:MUSIC|SFX)_[A-Z0-9_]+) = -?\d+,)");
     std::set<std::string> names;
-    for (auto it = std::sregex_iterator(header.begin(), header.end(), name);
-         it != std::sregex_iterator(); ++it) {
-        names.insert((*it)[1].str());
+    for (const auto& entry : tovik::EnumTable<tovik::SoundName>()) {
+        if (entry.name.starts_with("MUSIC_") || entry.name.starts_with("SFX_")) {
+            names.emplace(entry.name);
+        }
     }
     return names;
 }

@@ -19,13 +19,13 @@
 #include "src/audio/SoundManager.h"
 #include "src/content/GameData.h"
 #include "src/content/tests/ContentTestTree.h"
-#include "src/core/EnumText.h"
-#include "src/core/root/MainManager.h"
+#include "src/enums/EnumText.h"
 #include "src/games/common/LevelSelectMenu.h"
 #include "src/games/common/UILevelCategory.h"
 #include "src/games/common/UILevelSelect.h"
-#include "src/menus/MenuManager.h"
+#include "src/menustack/MenuManager.h"
 #include "src/profiles/SaveGameManager.h"
+#include "src/root/MainManager.h"
 
 #include <nlohmann/json.hpp>
 
