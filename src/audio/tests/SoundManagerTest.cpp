@@ -12,7 +12,7 @@
 #include "engine/audio/WavWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/tests/TempFolder.h"
-#include "src/content/ContentKinds.h"
+#include "src/audio/tests/SoundKinds.h"
 #include "src/profiles/SaveGameManager.h"
 
 namespace tovik {
@@ -100,7 +100,7 @@ protected:
 
     engine::testing::TempFolder content_;
     engine::testing::TempFolder data_;
-    engine::assets::AssetDatabase database_{content_.Root(), ContentKinds()};
+    engine::assets::AssetDatabase database_{content_.Root(), testing::SoundKinds()};
     engine::Engine engine_;
     engine::audio::AudioSystem audio_{
         engine_,

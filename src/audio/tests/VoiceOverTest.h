@@ -19,7 +19,7 @@
 #include "engine/core/tests/TempFolder.h"
 #include "engine/services/Localization.h"
 #include "src/audio/SoundManager.h"
-#include "src/content/ContentKinds.h"
+#include "src/audio/tests/SoundKinds.h"
 #include "src/profiles/SaveGameManager.h"
 
 namespace tovik::testing {
@@ -58,7 +58,7 @@ protected:
 
     engine::testing::TempFolder content_;
     engine::testing::TempFolder data_;
-    engine::assets::AssetDatabase database_{content_.Root(), ContentKinds()};
+    engine::assets::AssetDatabase database_{content_.Root(), testing::SoundKinds()};
     engine::services::Localization localization_{
         {{"English", {{"SUB_SUCCESS", kSuccessText}, {"SUB_FINISH", kFinishText}}}}};
     engine::Engine engine_;
