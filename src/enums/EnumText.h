@@ -19,6 +19,10 @@ struct EnumEntry {
     std::string_view name;
 };
 
+// The one table of names of an enumeration declared from a values file (DefineEnum.inc).
+template <class E>
+struct EnumNames;
+
 // An enumeration takes part by declaring, in its own namespace,
 //     std::span<const EnumEntry<E>> EnumEntries(E tag);
 // which returns its one table of names in strictly ascending order of value (the lookups by

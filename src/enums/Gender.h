@@ -12,36 +12,14 @@ namespace tovik {
 
 // Of a child profile, of a picture-book character and of an emotion picture.
 // Profiles store it as its number.
-enum class Gender : std::int32_t {
-    Undefined = 0,
-    Male = 1,
-    Female = 2,
-};
-
-inline constexpr EnumEntry<Gender> kGenderNames[] = {
-    {Gender::Undefined, "Undefined"},
-    {Gender::Male, "Male"},
-    {Gender::Female, "Female"},
-};
-
-constexpr std::span<const EnumEntry<Gender>> EnumEntries(Gender) {
-    return kGenderNames;
-}
+#define TOVIK_ENUM Gender
+#define TOVIK_ENUM_VALUES "src/enums/Gender.def"
+#include "src/enums/DefineEnum.inc"
 
 // A profile's language as the platform's system-language number, the only two the
 // app writes. The name selects the localization language and is what analytics receive.
-enum class SystemLanguage : std::int32_t {
-    English = 10,
-    Spanish = 34,
-};
-
-inline constexpr EnumEntry<SystemLanguage> kSystemLanguageNames[] = {
-    {SystemLanguage::English, "English"},
-    {SystemLanguage::Spanish, "Spanish"},
-};
-
-constexpr std::span<const EnumEntry<SystemLanguage>> EnumEntries(SystemLanguage) {
-    return kSystemLanguageNames;
-}
+#define TOVIK_ENUM SystemLanguage
+#define TOVIK_ENUM_VALUES "src/enums/SystemLanguage.def"
+#include "src/enums/DefineEnum.inc"
 
 }  // namespace tovik
