@@ -6,7 +6,9 @@ function(tovik_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# tovik_tests(NAME SOURCES ... DEPENDS ...) — one GoogleTest executable registered with ctest.
+# tovik_tests(NAME SOURCES ... DEPENDS ...) — one GoogleTest executable registered with ctest. Its
+# sources know where the repository (TOVIK_SOURCE_DIR) and its content tree (TOVIK_CONTENT_DIR)
+# are.
 function(tovik_tests name)
     if(NOT TOVIK_BUILD_TESTS)
         return()
@@ -14,6 +16,9 @@ function(tovik_tests name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_compile_definitions(${name} PRIVATE
+        TOVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        TOVIK_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 

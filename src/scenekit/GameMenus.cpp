@@ -7,6 +7,7 @@
 #include "src/games/common/PauseMenu.h"
 #include "src/menus/UIGame.h"
 #include "src/menustack/MenuManager.h"
+#include "src/scenekit/LayoutNames.h"
 #include "src/scenekit/MenuPages.h"
 #include "src/scenekit/Palette.h"
 #include "src/ui/LocalizedText.h"
@@ -14,9 +15,7 @@
 namespace tovik {
 namespace {
 
-using engine::GameObject;
-using engine::text::HorizontalAlignment;
-using engine::ui::ImageShape;
+using namespace layout;
 
 // Over the game's own panels.
 constexpr int kMenusSortOrder = 10;

@@ -1,4 +1,5 @@
 #include "src/scenekit/LevelSelectPanel.h"
+#include "src/scenekit/LayoutNames.h"
 
 #include <memory>
 #include <string>
@@ -19,10 +20,7 @@
 namespace tovik {
 namespace {
 
-using engine::GameObject;
-using engine::render::Rect;
-using engine::text::HorizontalAlignment;
-using engine::ui::ImageShape;
+using namespace layout;
 
 constexpr engine::Vec2 kCanvas{1920, 1080};
 constexpr float kMargin = 60;

@@ -1,4 +1,5 @@
 #include "src/scenekit/MenuPages.h"
+#include "src/scenekit/LayoutNames.h"
 
 #include <utility>
 
@@ -16,10 +17,8 @@
 namespace tovik {
 namespace {
 
-using engine::text::HorizontalAlignment;
-using engine::ui::ImageShape;
+using namespace layout;
 
-constexpr float kMargin = 60;
 constexpr float kButtonHeight = 140;
 
 }  // namespace
@@ -63,8 +62,8 @@ BaseMenu& StaticPage(engine::GameObject& menusRoot, MenuManager& menus, const Sc
     engine::GameObject& panel = page.GetGameObject();
     PageHeader(page, std::move(titleKey), kit);
 
-    const engine::render::Rect card{kMargin, kMargin + kButtonHeight, kMenuCanvas.x - 2 * kMargin,
-                                    kPageTitle.y - 2 * kMargin - kButtonHeight};
+    const engine::render::Rect card{kPageMargin, kPageMargin + kButtonHeight, kPageWidth,
+                                    kPageTitle.y - 2 * kPageMargin - kButtonHeight};
     engine::GameObject& face = ui::Box(panel, "Card", card).GetGameObject();
     ui::Fill(face, palette::kCard, ImageShape::RoundedRectangle, 40);
     constexpr float kPadding = 48;

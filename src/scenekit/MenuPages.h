@@ -38,9 +38,13 @@ engine::ui::Button& MenuButton(engine::GameObject& parent, std::string name,
                                engine::render::Rect rect, std::string labelKey,
                                engine::Colour colour, const SceneKit& kit);
 
+// The space between a portrait page's edges and what it holds, and the width left inside.
+inline constexpr float kPageMargin = 60;
+inline constexpr float kPageWidth = kMenuCanvas.x - 2 * kPageMargin;
+
 // Where every page of the portrait menu canvas has its back button and its title.
-inline constexpr engine::render::Rect kPageBackButton{60, kMenuCanvas.y - 200, 260, 120};
-inline constexpr engine::render::Rect kPageTitle{60, kMenuCanvas.y - 380, kMenuCanvas.x - 120, 140};
+inline constexpr engine::render::Rect kPageBackButton{kPageMargin, kMenuCanvas.y - 200, 260, 120};
+inline constexpr engine::render::Rect kPageTitle{kPageMargin, kMenuCanvas.y - 380, kPageWidth, 140};
 
 // The back button (the page's own) and the title at the top of a page.
 void PageHeader(BaseMenu& page, std::string titleKey, const SceneKit& kit);

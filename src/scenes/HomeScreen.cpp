@@ -1,4 +1,5 @@
 #include "src/scenes/HomeScreen.h"
+#include "src/scenekit/LayoutNames.h"
 
 #include <string>
 
@@ -22,10 +23,7 @@
 namespace tovik {
 namespace {
 
-using engine::GameObject;
-using engine::render::Rect;
-using engine::text::HorizontalAlignment;
-using engine::ui::ImageShape;
+using namespace layout;
 
 constexpr float kMargin = 40;
 constexpr float kTopBarHeight = 170;

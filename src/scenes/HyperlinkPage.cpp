@@ -1,4 +1,5 @@
 #include "src/scenes/HyperlinkPage.h"
+#include "src/scenekit/LayoutNames.h"
 
 #include <cstddef>
 #include <string>
@@ -13,17 +14,14 @@
 namespace tovik {
 namespace {
 
-using engine::render::Rect;
-using engine::text::HorizontalAlignment;
-using engine::ui::ImageShape;
+using namespace layout;
 
-constexpr float kMargin = 60;
-constexpr Rect kExplanationRect{kMargin, 1060, kMenuCanvas.x - 2 * kMargin, 420};
+constexpr Rect kExplanationRect{kPageMargin, 1060, kPageWidth, 420};
 constexpr float kFieldTop = 1000;
 constexpr float kFieldHeight = 200;
 constexpr float kFieldGap = 40;
 constexpr float kCaptionHeight = 70;
-constexpr Rect kErrorRect{kMargin, 560, kMenuCanvas.x - 2 * kMargin, 100};
+constexpr Rect kErrorRect{kPageMargin, 560, kPageWidth, 100};
 constexpr Rect kSubmitRect{kMenuCanvas.x / 2 - 220, 360, 440, 150};
 
 struct DateField {

@@ -1,4 +1,5 @@
 #include "src/scenes/MainScene.h"
+#include "src/scenekit/LayoutNames.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
@@ -32,7 +33,7 @@
 namespace tovik {
 namespace {
 
-using engine::text::HorizontalAlignment;
+using namespace layout;
 
 // Over every scene, the loading scene included.
 constexpr int kOverlaySortOrder = 100;

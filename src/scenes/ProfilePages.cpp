@@ -1,4 +1,5 @@
 #include "src/scenes/ProfilePages.h"
+#include "src/scenekit/LayoutNames.h"
 
 #include <memory>
 #include <string>
@@ -28,20 +29,15 @@
 namespace tovik {
 namespace {
 
-using engine::GameObject;
-using engine::render::Rect;
-using engine::text::HorizontalAlignment;
-using engine::ui::ImageShape;
+using namespace layout;
 
-constexpr float kMargin = 60;
-constexpr float kWidth = kMenuCanvas.x - 2 * kMargin;
 constexpr float kTitleY = kMenuCanvas.y - 190;
 // Every control is at least this tall: a grown-up's fingertip, with room to spare.
 constexpr float kControlHeight = 120;
 constexpr float kRowStep = 144;
 constexpr float kLabelWidth = 300;
 constexpr float kControlX = kLabelWidth + 20;
-constexpr float kControlWidth = kWidth - kControlX - 40;
+constexpr float kControlWidth = kPageWidth - kControlX - 40;
 constexpr float kRadius = 36;
 constexpr engine::Colour kPlaceholder{0.2f, 0.25f, 0.36f, 0.45f};
 
@@ -53,15 +49,15 @@ engine::ui::Text& BodyText(GameObject& object, const SceneKit& kit, engine::Colo
 }
 
 // Centred over the page, or over its left side when a button sits at the top right.
-void Title(GameObject& panel, const SceneKit& kit, std::string key, float width = kWidth) {
-    ui::LocalizedLabel(panel, {kMargin, kTitleY, width, 130}, std::move(key), kit.ui.Title(),
+void Title(GameObject& panel, const SceneKit& kit, std::string key, float width = kPageWidth) {
+    ui::LocalizedLabel(panel, {kPageMargin, kTitleY, width, 130}, std::move(key), kit.ui.Title(),
                        palette::kAccent, HorizontalAlignment::Centre);
 }
 
 GameObject& Header(GameObject& panel, const SceneKit& kit, std::string key) {
     GameObject& header =
-        ui::Box(panel, "Header", {kMargin, kTitleY - 100, kWidth, 90}).GetGameObject();
-    ui::LocalizedLabel(header, {0, 0, kWidth, 90}, std::move(key), kit.ui.Body(), palette::kInk,
+        ui::Box(panel, "Header", {kPageMargin, kTitleY - 100, kPageWidth, 90}).GetGameObject();
+    ui::LocalizedLabel(header, {0, 0, kPageWidth, 90}, std::move(key), kit.ui.Body(), palette::kInk,
                        HorizontalAlignment::Centre);
     return header;
 }
@@ -73,7 +69,7 @@ GameObject& Card(GameObject& panel, Rect rect) {
 }
 
 engine::ui::Button& BackButton(GameObject& panel, const SceneKit& kit) {
-    return MenuButton(panel, "BackButton", {kMargin, kTitleY - 170, 260, kControlHeight},
+    return MenuButton(panel, "BackButton", {kPageMargin, kTitleY - 170, 260, kControlHeight},
                       "MENU_BACK", palette::kBackButton, kit);
 }
 
@@ -82,7 +78,7 @@ GameObject& Row(GameObject& card, const SceneKit& kit, std::string name, int ind
                 std::string labelKey, float cardHeight) {
     const float y = cardHeight - 40 - kControlHeight - static_cast<float>(index) * kRowStep;
     GameObject& row =
-        ui::Box(card, std::move(name), {20, y, kWidth - 40, kControlHeight}).GetGameObject();
+        ui::Box(card, std::move(name), {20, y, kPageWidth - 40, kControlHeight}).GetGameObject();
     ui::LocalizedLabel(row, {20, 0, kLabelWidth - 20, kControlHeight}, std::move(labelKey),
                        kit.ui.Body(), palette::kInk);
     return row;
@@ -189,25 +185,26 @@ void AddForm(GameObject& menusRoot, MenuManager& menus, const SceneKit& kit) {
     auto& form = AddMenuPanel<ProfileMenu>(menusRoot, menus, kit, MenuType::ProfileCreation);
     GameObject& panel = form.GetGameObject();
     constexpr float kInfoWidth = 280;
-    Title(panel, kit, "PROFILE_TITLE", kWidth - kInfoWidth - 20);
-    form._infoButton =
-        &MenuButton(panel, "InfoButton",
-                    {kMenuCanvas.x - kMargin - kInfoWidth, kTitleY + 5, kInfoWidth, kControlHeight},
-                    "PROFILE_INFO", palette::kBackButton, kit);
+    Title(panel, kit, "PROFILE_TITLE", kPageWidth - kInfoWidth - 20);
+    form._infoButton = &MenuButton(
+        panel, "InfoButton",
+        {kMenuCanvas.x - kPageMargin - kInfoWidth, kTitleY + 5, kInfoWidth, kControlHeight},
+        "PROFILE_INFO", palette::kBackButton, kit);
     form._headerText = &Header(panel, kit, "PROFILE_FIRST_HEADER");
 
     constexpr float kCardY = 420;
     constexpr float kCardHeight = 40 + 8 * kRowStep;
-    FormFields(form, Card(panel, {kMargin, kCardY, kWidth, kCardHeight}), kit, kCardHeight);
+    FormFields(form, Card(panel, {kPageMargin, kCardY, kPageWidth, kCardHeight}), kit, kCardHeight);
 
-    GameObject& error = ui::Box(panel, "Error", {kMargin, 300, kWidth, 100}).GetGameObject();
+    GameObject& error =
+        ui::Box(panel, "Error", {kPageMargin, 300, kPageWidth, 100}).GetGameObject();
     BodyText(error, kit, palette::kAccent).SetAlignment(HorizontalAlignment::Centre);
     form._errorText = &error.AddComponent<ui::LocalizedText>();
 
     constexpr float kBottom = 120;
     constexpr float kAvatarSize = 190;
     GameObject& avatar =
-        ui::Box(panel, "AvatarButton", {kMargin, kBottom - 25, kAvatarSize, kAvatarSize})
+        ui::Box(panel, "AvatarButton", {kPageMargin, kBottom - 25, kAvatarSize, kAvatarSize})
             .GetGameObject();
     ui::Fill(avatar, palette::kCard, ImageShape::Circle);
     form._avatarButton = &avatar.AddComponent<engine::ui::Button>();
@@ -215,10 +212,10 @@ void AddForm(GameObject& menusRoot, MenuManager& menus, const SceneKit& kit) {
                              .GetGameObject()
                              .AddComponent<engine::ui::Image>();
     form._pictures = &kit.ui.Pictures();
-    form._removeButton = &MenuButton(panel, "RemoveButton", {kMargin + 220, kBottom, 300, 140},
+    form._removeButton = &MenuButton(panel, "RemoveButton", {kPageMargin + 220, kBottom, 300, 140},
                                      "PROFILE_REMOVE", palette::kAccent, kit);
     form._submitButton =
-        &MenuButton(panel, "SubmitButton", {kMargin + 550, kBottom, kWidth - 550, 140},
+        &MenuButton(panel, "SubmitButton", {kPageMargin + 550, kBottom, kPageWidth - 550, 140},
                     "PROFILE_SAVE", palette::kButton, kit);
 }
 
@@ -277,7 +274,7 @@ void AddAvatarPicker(GameObject& menusRoot, MenuManager& menus, const SceneKit& 
 }
 
 void BuildProfileTile(GameObject& root, const SceneKit& kit) {
-    root.AddComponent<engine::ui::RectTransform>().SetSizeDelta({kWidth, 200});
+    root.AddComponent<engine::ui::RectTransform>().SetSizeDelta({kPageWidth, 200});
     ui::Fill(root, palette::kCard, ImageShape::RoundedRectangle, kRadius);
     auto& tile = root.AddComponent<UIProfile>();
     tile._selectionButton = &root.AddComponent<engine::ui::Button>();
@@ -288,7 +285,7 @@ void BuildProfileTile(GameObject& root, const SceneKit& kit) {
                               .AddComponent<engine::ui::Image>();
     tile._pictures = &kit.ui.Pictures();
     tile._profileName =
-        &ui::Label(root, {230, 0, kWidth - 260, 200}, "", kit.ui.Title(), palette::kInk);
+        &ui::Label(root, {230, 0, kPageWidth - 260, 200}, "", kit.ui.Title(), palette::kInk);
 }
 
 void AddSelection(GameObject& menusRoot, MenuManager& menus, const SceneKit& kit) {
@@ -298,7 +295,7 @@ void AddSelection(GameObject& menusRoot, MenuManager& menus, const SceneKit& kit
     Title(panel, kit, "PROFILE_SELECTION_TITLE");
     list._backButton = &BackButton(panel, kit);
 
-    const Rect area{kMargin, 320, kWidth, kTitleY - 220 - 320};
+    const Rect area{kPageMargin, 320, kPageWidth, kTitleY - 220 - 320};
     GameObject& window = ui::Box(panel, "Scroll", area).GetGameObject();
     auto& scroll = window.AddComponent<engine::ui::ScrollView>();
     scroll.SetHorizontal(false);
@@ -315,7 +312,7 @@ void AddSelection(GameObject& menusRoot, MenuManager& menus, const SceneKit& kit
                                   [&kit](GameObject& root) { BuildProfileTile(root, kit); });
 
     auto& opener = panel.AddComponent<OpenMenuButton>();
-    opener._button = &MenuButton(panel, "NewProfileButton", {kMargin, 120, kWidth, 150},
+    opener._button = &MenuButton(panel, "NewProfileButton", {kPageMargin, 120, kPageWidth, 150},
                                  "PROFILE_NEW", palette::kButton, kit);
     opener._menu = MenuType::ProfileCreation;
 }
@@ -327,12 +324,12 @@ void AddDeletion(GameObject& menusRoot, MenuManager& menus, const SceneKit& kit)
     Title(panel, kit, "PROFILE_DELETION_TITLE");
     deletion._backButton = &BackButton(panel, kit);
     constexpr float kCardHeight = 600;
-    GameObject& card = Card(panel, {kMargin, 700, kWidth, kCardHeight});
+    GameObject& card = Card(panel, {kPageMargin, 700, kPageWidth, kCardHeight});
     GameObject& text =
-        ui::Box(card, "Text", {60, 60, kWidth - 120, kCardHeight - 120}).GetGameObject();
+        ui::Box(card, "Text", {60, 60, kPageWidth - 120, kCardHeight - 120}).GetGameObject();
     BodyText(text, kit, palette::kInk);
     text.AddComponent<ui::LocalizedText>().SetKey("PROFILE_DELETION_TEXT");
-    deletion._deleteButton = &MenuButton(panel, "DeleteButton", {kMargin, 400, kWidth, 160},
+    deletion._deleteButton = &MenuButton(panel, "DeleteButton", {kPageMargin, 400, kPageWidth, 160},
                                          "PROFILE_DELETE", palette::kAccent, kit);
 }
 

@@ -1,4 +1,5 @@
 #include "src/scenes/ReportPages.h"
+#include "src/scenekit/LayoutNames.h"
 
 #include <string>
 
@@ -22,21 +23,17 @@
 namespace tovik {
 namespace {
 
-using engine::GameObject;
-using engine::render::Rect;
-using engine::text::HorizontalAlignment;
-using engine::ui::ImageShape;
+using namespace layout;
 
-constexpr float kMargin = 60;
 constexpr float kRadius = 40;
 constexpr float kButtonHeight = 140;
-constexpr float kCardWidth = kMenuCanvas.x - 2 * kMargin;
-constexpr Rect kBottomButtonRect{kMargin, kMargin, kCardWidth, kButtonHeight};
+constexpr Rect kBottomButtonRect{kPageMargin, kPageMargin, kPageWidth, kButtonHeight};
 // Between the title and the bottom button.
-constexpr Rect kBodyRect{kMargin, kBottomButtonRect.y + kButtonHeight + kMargin, kCardWidth,
-                         kPageTitle.y - kMargin - (kBottomButtonRect.y + kButtonHeight + kMargin)};
+constexpr Rect kBodyRect{
+    kPageMargin, kBottomButtonRect.y + kButtonHeight + kPageMargin, kPageWidth,
+    kPageTitle.y - kPageMargin - (kBottomButtonRect.y + kButtonHeight + kPageMargin)};
 
-constexpr engine::Vec2 kRow{kCardWidth, 540};
+constexpr engine::Vec2 kRow{kPageWidth, 540};
 constexpr float kRowGap = 30;
 constexpr float kRowPadding = 30;
 constexpr Rect kBarRect{kRowPadding, 310, kRow.x - 2 * kRowPadding, 50};
@@ -184,7 +181,7 @@ void AddReportInfo(GameObject& menusRoot, MenuManager& menus, const SceneKit& ki
         AddMenuPanel<ReportInfoMenu>(menusRoot, menus, kit, MenuType::ReportInfo);
     page._backButton = &MenuButton(page.GetGameObject(), "BackButton", kPageBackButton, "MENU_BACK",
                                    palette::kBackButton, kit);
-    const Rect card{kMargin, 200, kCardWidth, kMenuCanvas.y - 480};
+    const Rect card{kPageMargin, 200, kPageWidth, kMenuCanvas.y - 480};
     GameObject& face = Card(page.GetGameObject(), "Card", card);
     page._gameTitle =
         &KeyOf(ui::LocalizedLabel(face, {0, card.height - 200, card.width, 140}, "", kit.ui.Title(),

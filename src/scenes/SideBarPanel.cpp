@@ -1,4 +1,5 @@
 #include "src/scenes/SideBarPanel.h"
+#include "src/scenekit/LayoutNames.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
@@ -14,8 +15,7 @@
 namespace tovik {
 namespace {
 
-using engine::GameObject;
-using engine::ui::ImageShape;
+using namespace layout;
 
 // Over the menus, under the loading overlay.
 constexpr int kSideBarSortOrder = 20;
