@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # Bottom to top. Folders on one line are side by side: neither includes the other. A folder's
-# tests/ belong to it. "src/games/*" is every game, each a folder of its own.
+# tests/ belong to it. "src/games/*" is every game, each a folder of its own; a game's
+# scenarios/ and bench/ play it through the whole app, so they stand with the shell.
 layers=(
     "src/enums"
     "src/core"
@@ -28,6 +29,10 @@ layers=(
 # The folder of the layer list that a path belongs to, or nothing outside src/.
 folder_of() {
     local path=$1 best="" line folder
+    if [[ $path =~ ^src/games/[^/]+/(scenarios|bench)/ ]]; then
+        echo "src/shell"
+        return
+    fi
     for line in "${layers[@]}"; do
         for folder in $line; do
             if [[ $folder == "src/games/*" ]]; then
