@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
 #include "src/content/CatalogueEnums.h"
+#include "src/core/ContentFields.h"
 
 namespace engine::ui {
 class Image;
@@ -33,6 +35,8 @@ public:
     engine::GameObject* _levelParent = nullptr;
     engine::ui::Image* _categoryImage = nullptr;
     engine::ui::PictureLibrary* _pictures = nullptr;
+    // What a row shows when the level it picks brings no picture of its own.
+    std::map<LevelCategory, Picture> _categorySprites;
 
     engine::Event<const std::shared_ptr<const LevelData>&> OnLevelSelected;
 
@@ -56,6 +60,7 @@ private:
     UILevelSelect* SlotOf(int age) const;
     UILevelSelect& AddSlot(int age);
     void ShowCategorySprite();
+    Picture GetRandomCategorySprite() const;
 
     std::vector<UILevelSelect*> _levels;
     LevelCategory _category = LevelCategory::None;
