@@ -180,7 +180,11 @@ float SoundManager::GetClipLength(SoundName soundName, int index) const {
     if (count == 0) {
         return 0;
     }
-    const int variant = index >= 0 && index < count ? index : 0;
+    // A negative index names no variant: what PlaySound gives when it played nothing.
+    if (index < 0) {
+        return 0;
+    }
+    const int variant = index < count ? index : 0;
     const auto& lengths = entry->GetClipLengths(language);
     if (static_cast<std::size_t>(variant) < lengths.size()) {
         return lengths[static_cast<std::size_t>(variant)];

@@ -40,7 +40,7 @@ public:
     // A name without catalogue entry plays nothing and also gives -1.
     int PlaySound(SoundName soundName, float delay = 0, bool hideOnComplete = true);
     // Seconds of that variant in the current profile's language (variant 0 past the last one);
-    // 0 when there is nothing to measure.
+    // 0 when there is nothing to measure, a negative index among them.
     float GetClipLength(SoundName soundName, int index = 0) const;
     void StopSound(SoundName soundName);
     // A spoken explanation behind a toggle: on plays it (hidden subtitle on completion), off

@@ -38,15 +38,23 @@ void LoadingManager::LoadWithLoadingScene(std::string sceneName, std::string cur
     if (main == nullptr) {
         return;
     }
-    main->StartRoutine(OpenLoadingSceneThenLoad(std::move(sceneName), std::move(currentSceneName)));
+    LoadingManager* loading = Instance();
+    if (loading != nullptr && loading->IsChanging()) {
+        return;
+    }
+    const engine::RoutineHandle opening = main->StartRoutine(
+        OpenLoadingSceneThenLoad(std::move(sceneName), std::move(currentSceneName)));
+    if (loading != nullptr) {
+        loading->opening_ = opening;
+    }
 }
 
 void LoadingManager::LoadScene(std::string sceneName, std::string currentSceneName) {
     const engine::Scene* active = GetEngine().Scenes().ActiveScene();
-    if (active == nullptr || !active->IsLoaded()) {
+    if (active == nullptr || !active->IsLoaded() || loading_.IsRunning()) {
         return;
     }
-    StartRoutine(Load(std::move(sceneName), std::move(currentSceneName)));
+    loading_ = StartRoutine(Load(std::move(sceneName), std::move(currentSceneName)));
 }
 
 engine::Routine LoadingManager::Load(std::string sceneName, std::string currentSceneName) {

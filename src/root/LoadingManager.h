@@ -26,9 +26,11 @@ public:
     // Stops taps while a change runs, so that nothing on the scene being left starts another.
     engine::ui::OpacityGroup* _overlayGroup = nullptr;
 
-    // The only way scenes are changed: opens `sceneName` in place of `currentSceneName`.
+    // The only way scenes are changed: opens `sceneName` in place of `currentSceneName`. Once a
+    // change is asked for, every further request is dropped until it has ended, so that quick
+    // taps on one button, or on two, never open a scene twice.
     static void LoadWithLoadingScene(std::string sceneName, std::string currentSceneName);
-    // Does nothing unless the active scene has finished loading.
+    // Does nothing unless the active scene has finished loading, or while a change runs.
     void LoadScene(std::string sceneName, std::string currentSceneName);
 
 protected:
@@ -37,6 +39,11 @@ protected:
 private:
     engine::Routine Load(std::string sceneName, std::string currentSceneName);
     void ShowOverlay(bool show);
+    bool IsChanging() const { return opening_.IsRunning() || loading_.IsRunning(); }
+
+    // The two halves of the change under way, if any.
+    engine::RoutineHandle opening_;
+    engine::RoutineHandle loading_;
 };
 
 }  // namespace tovik

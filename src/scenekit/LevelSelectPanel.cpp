@@ -29,7 +29,8 @@ constexpr float kGap = 16;
 constexpr engine::Vec2 kSlot{210, 190};
 constexpr float kCategoryWidth = 200;
 constexpr float kHeadingHeight = 90;
-constexpr float kStar = 44;
+// Four of them fit side by side on a card.
+constexpr float kStar = 48;
 // Years 0 to 6 cover the ages the content is made for.
 constexpr int kYears = 7;
 constexpr float kGridLeft = kMargin + kCategoryWidth + kGap;
@@ -57,17 +58,24 @@ void BuildSlot(GameObject& root, const SceneKit& kit,
     root.AddComponent<engine::ui::RectTransform>().SetSizeDelta(kSlot);
     ui::Fill(ui::Box(root, "Card", {0, 0, kSlot.x, kSlot.y}).GetGameObject(), palette::kCard,
              ImageShape::RoundedRectangle, 36);
-    engine::ui::Image& picture = Picture(root, "Picture", {(kSlot.x - 110) / 2, 60, 110, 110});
-    GameObject& stars = ui::Box(root, "Stars", {12, 12, kSlot.x - 24, kStar}).GetGameObject();
-    Lay<engine::ui::HorizontalLayoutGroup>(stars, 4);
+    // A slot shows its picture or its stars, never both, each in the middle of the card.
+    constexpr float kPicture = 130;
+    engine::ui::Image& picture = Picture(
+        root, "Picture", {(kSlot.x - kPicture) / 2, (kSlot.y - kPicture) / 2, kPicture, kPicture});
+    auto& starRow = root.CreateChild("Stars").AddComponent<engine::ui::RectTransform>();
+    starRow.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    starRow.SetSizeDelta({0, kStar});
+    GameObject& stars = starRow.GetGameObject();
+    Lay<engine::ui::HorizontalLayoutGroup>(stars, 2).SetFitsContent(true);
 
     auto& slot = root.AddComponent<UILevelSelect>();
     slot._levelImage = &picture;
     slot._levelButton = &root.AddComponent<engine::ui::Button>();
     slot._starParent = &stars;
     slot._starTemplate.emplace("Star", BuildStar);
+    // Shut until the year before is done; open, a big play sign until its stars show instead.
     slot._lockedSprite = "🔒";
-    slot._unlockedSprite = "🔓";
+    slot._unlockedSprite = "▶️";
     slot._starSprite = "⭐";
     slot._noStarSprite = "⚪";
     slot._pictures = &kit.ui.Pictures();
@@ -93,6 +101,14 @@ void BuildRow(GameObject& root, const SceneKit& kit,
     row._levelParent = &slots;
     row._categoryImage = &picture;
     row._pictures = &kit.ui.Pictures();
+    row._categorySprites = {
+        {LevelCategory::Handmade, "🎨"},    {LevelCategory::Home, "🏠"},
+        {LevelCategory::Music, "🎵"},       {LevelCategory::Nature, "🌳"},
+        {LevelCategory::Cultural, "🎭"},    {LevelCategory::Living, "🐶"},
+        {LevelCategory::Personal, "🧒"}, {LevelCategory::Name, "📛"},
+        {LevelCategory::Numbers, "🔢"},     {LevelCategory::Letters, "🔤"},
+        {LevelCategory::Shapes, "🔷"},      {LevelCategory::Rhymes, "🎶"},
+    };
     row._levelTemplate.emplace("Slot",
                                [&kit, pulse](GameObject& slot) { BuildSlot(slot, kit, pulse); });
 }

@@ -25,8 +25,11 @@ constexpr float kButtonHeight = 140;
 
 engine::GameObject& MenuPanelObject(engine::GameObject& menusRoot, MenuType type) {
     engine::GameObject& panel = ui::Stretch(menusRoot, std::string(EnumName(type))).GetGameObject();
-    // The panel's root is what the show and hide fade; what it shows sits below it.
-    ui::Fill(ui::Stretch(panel, "Backdrop").GetGameObject(), palette::kSky, ImageShape::Rectangle);
+    // The panel's root is what the show and hide fade; what it shows sits below it. A shown
+    // menu keeps to itself every tap that none of its controls takes, so that nothing it covers
+    // (a paused game, the page it was opened from) acts on one.
+    ui::Fill(ui::Stretch(panel, "Backdrop").GetGameObject(), palette::kSky, ImageShape::Rectangle)
+        .SetCatchesPointer(true);
     return panel;
 }
 

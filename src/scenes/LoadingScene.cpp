@@ -17,8 +17,10 @@ void BuildLoadingScene(engine::Scene& scene) {
     auto& canvas = root.AddComponent<engine::ui::Canvas>();
     canvas.SetReferenceResolution(kMenuCanvas);
     canvas.SetSortOrder(kLoadingSortOrder);
+    // Covers the scene being left, taps included, until the overlay has faded in over both.
     ui::Fill(ui::Stretch(root, "Backdrop").GetGameObject(), palette::kSky,
-             engine::ui::ImageShape::Rectangle);
+             engine::ui::ImageShape::Rectangle)
+        .SetCatchesPointer(true);
 }
 
 }  // namespace tovik

@@ -54,7 +54,8 @@ void LoadingOverlay(engine::GameObject& appRoot, LoadingManager& loading, const 
     loading._overlayGroup = &group;
 
     engine::GameObject& curtain = ui::Stretch(overlay, "Curtain").GetGameObject();
-    ui::Fill(curtain, palette::kSky, engine::ui::ImageShape::Rectangle);
+    // While a change runs, no tap may reach the scene being left.
+    ui::Fill(curtain, palette::kSky, engine::ui::ImageShape::Rectangle).SetCatchesPointer(true);
     auto& centre = curtain.CreateChild("Centre").AddComponent<engine::ui::RectTransform>();
     centre.SetSizeDelta({kMenuCanvas.x, kPictureSize * 2});
     auto& picture =
@@ -102,7 +103,7 @@ void GameCatalogue(engine::Scene& scene) {
         }
     }
     // The web addresses the information pages link to.
-    for (const char* path : {"Tovik/Links/LinkWho", "Tovik/Links/LinkUnicef"}) {
+    for (const char* path : {"Tovik/Hyperlink/LinkWho", "Tovik/Hyperlink/LinkUnicef"}) {
         if (auto link = assets->Load<HyperlinkData>(path)) {
             data._hyperlinks.push_back(std::move(link));
         }

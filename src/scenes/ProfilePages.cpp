@@ -237,7 +237,7 @@ std::vector<std::shared_ptr<const AvatarData>> LoadAvatars(const GameObject& inS
         return avatars;
     }
     for (const char* name : kAvatars) {
-        if (auto avatar = assets->Load<AvatarData>(std::string("Tovik/Avatars/Avatar") + name)) {
+        if (auto avatar = assets->Load<AvatarData>(std::string("Tovik/Avatar/Avatar") + name)) {
             avatars.push_back(std::move(avatar));
         }
     }

@@ -143,6 +143,9 @@ TEST_F(SoundManagerTest, NothingPlaysForNoSoundAMissingEntryOrWithoutFocus) {
     EXPECT_EQ(sounds_->PlaySound(SoundName::VO_EAR_START, 0, true), -1);
     EXPECT_EQ(sounds_->GetClipLength(SoundName::VO_EAR_START, 0), 0.0f);
     EXPECT_EQ(sounds_->GetClipLength(SoundName::NO_SOUND, 0), 0.0f);
+    // What a play that played nothing gives names no variant to wait for.
+    EXPECT_EQ(sounds_->GetClipLength(SoundName::VO_BALLOONS_START, -1), 0.0f);
+    EXPECT_EQ(sounds_->GetClipLength(SoundName::VO_BALLOONS_START, -7), 0.0f);
     engine_.SetFocus(false);
     EXPECT_EQ(sounds_->PlaySound(SoundName::VO_BALLOONS_FINISH, 0, true), -1);
     EXPECT_TRUE(played_.empty());

@@ -63,18 +63,31 @@ void UILevelCategory::Display(int minAge, int maxAge) {
 }
 
 void UILevelCategory::ShowCategorySprite() {
-    std::vector<const UILevelSelect*> withLevels;
-    std::ranges::copy_if(_levels, std::back_inserter(withLevels),
-                         [](const UILevelSelect* slot) { return slot->LevelCount() > 0; });
-    if (withLevels.empty() || _categoryImage == nullptr || _pictures == nullptr) {
+    if (_categoryImage == nullptr || _pictures == nullptr) {
         return;
     }
-    const UILevelSelect& slot = *withLevels[static_cast<std::size_t>(
-        engine::Random::Shared().Range(0, static_cast<int>(withLevels.size())))];
-    const Picture sprite = slot.GetRandomLevelSprite();
+    Picture sprite = GetRandomCategorySprite();
+    if (const auto own = _categorySprites.find(_category);
+        sprite.empty() && own != _categorySprites.end()) {
+        sprite = own->second;
+    }
+    // An image without picture would paint a solid block in the row's frame.
+    _categoryImage->GetGameObject().SetActive(!sprite.empty());
     if (!sprite.empty()) {
         _categoryImage->SetTexture(_pictures->Picture(sprite));
     }
+}
+
+Picture UILevelCategory::GetRandomCategorySprite() const {
+    std::vector<const UILevelSelect*> withLevels;
+    std::ranges::copy_if(_levels, std::back_inserter(withLevels),
+                         [](const UILevelSelect* slot) { return slot->LevelCount() > 0; });
+    if (withLevels.empty()) {
+        return {};
+    }
+    const UILevelSelect& slot = *withLevels[static_cast<std::size_t>(
+        engine::Random::Shared().Range(0, static_cast<int>(withLevels.size())))];
+    return slot.GetRandomLevelSprite();
 }
 
 int UILevelCategory::GetLastUnlockedAge(bool includeCompleted) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
+#include "src/core/ContentFields.h"
 #include "src/enums/CatalogueEnums.h"
 
 namespace engine::ui {
@@ -33,6 +35,8 @@ public:
     engine::GameObject* _levelParent = nullptr;
     engine::ui::Image* _categoryImage = nullptr;
     engine::ui::PictureLibrary* _pictures = nullptr;
+    // What a row shows when the level it picks brings no picture of its own.
+    std::map<LevelCategory, Picture> _categorySprites;
 
     engine::Event<const std::shared_ptr<const LevelData>&> OnLevelSelected;
 
@@ -56,6 +60,7 @@ private:
     UILevelSelect* SlotOf(int age) const;
     UILevelSelect& AddSlot(int age);
     void ShowCategorySprite();
+    Picture GetRandomCategorySprite() const;
 
     std::vector<UILevelSelect*> _levels;
     LevelCategory _category = LevelCategory::None;

@@ -66,7 +66,7 @@ protected:
         saves_->LoadData();
         auto& catalogue = scene_.CreateObject("DataManager").AddComponent<DataManager>();
         for (const char* name : kAvatarNames) {
-            auto avatar = assets_.Load<AvatarData>(std::string("Tovik/Avatars/Avatar") + name);
+            auto avatar = assets_.Load<AvatarData>(std::string("Tovik/Avatar/Avatar") + name);
             ASSERT_NE(avatar, nullptr) << name;
             catalogue._avatars.push_back(std::move(avatar));
         }

@@ -10,6 +10,7 @@
 #include "engine/anim/ControllerLibrary.h"
 #include "engine/render/RecordingRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/games/common/tests/LevelSelectFixture.h"
 
@@ -69,6 +70,49 @@ TEST_F(LevelSelectPanelTest, SlotsAreBigNamedByCategoryAndYearAndLineUpWithTheir
     }
     EXPECT_TRUE(canvasObject_.Find("LevelSelect/Scroll/Grid/Nature/Slots/Slot0/Stars")
                     ->ActiveInHierarchy());
+}
+
+TEST_F(LevelSelectPanelTest, ALockedSlotIsShutAnOpenOnePlaysOrShowsItsStarsAndEachRowItsPicture) {
+    content_.Write("Cow.json", R"({"kind": "ImageSoundData", "_sprite": "🐮"})");
+    panel_->SetData(Game({{"n2", LevelCategory::Nature, 2.0f, "Cow"},
+                          {"l2", LevelCategory::Letters, 2.0f},
+                          {"l3", LevelCategory::Letters, 3.0f},
+                          {"l4", LevelCategory::Letters, 4.0f},
+                          {"x2", LevelCategory::None, 2.0f}}));
+    Complete({"l2"});
+    panel_->Show({});
+    Frames(60);
+
+    const std::string letters = "LevelSelect/Scroll/Grid/Letters/";
+    const auto shown = [this](const std::string& path) {
+        return canvasObject_.Find(path)->ActiveInHierarchy();
+    };
+    const auto slot = [this, &letters](int year) -> const UILevelSelect& {
+        return *canvasObject_.Find(letters + "Slots/Slot" + std::to_string(year))
+                    ->GetComponent<UILevelSelect>();
+    };
+    EXPECT_TRUE(slot(4).IsLocked());
+    EXPECT_EQ(slot(4).ShownSprite(), "🔒") << "a closed padlock";
+    EXPECT_EQ(slot(3).ShownSprite(), "▶️") << "open, nothing played yet";
+    EXPECT_TRUE(shown(letters + "Slots/Slot3/Picture"));
+    EXPECT_FALSE(shown(letters + "Slots/Slot3/Stars"));
+    EXPECT_FALSE(shown(letters + "Slots/Slot2/Picture")) << "its star instead";
+    EXPECT_TRUE(shown(letters + "Slots/Slot2/Stars"));
+
+    // A row shows a picture of its levels, or, where they have none, its category's; a level
+    // of no category has neither, and its row no empty frame.
+    const auto rowPicture = [this](const char* row) {
+        return canvasObject_.Find(std::string("LevelSelect/Scroll/Grid/") + row +
+                                  "/Category/Picture");
+    };
+    EXPECT_EQ(rowPicture("Nature")->GetComponent<engine::ui::Image>()->Texture(),
+              kit_->Pictures().Picture("🐮"));
+    ASSERT_TRUE(rowPicture("Letters")->ActiveInHierarchy());
+    const engine::render::TextureId lettersPicture =
+        rowPicture("Letters")->GetComponent<engine::ui::Image>()->Texture();
+    EXPECT_NE(lettersPicture, engine::render::kNoTexture);
+    EXPECT_NE(lettersPicture, kit_->Pictures().Picture("🐮"));
+    EXPECT_FALSE(rowPicture("None")->ActiveInHierarchy());
 }
 
 }  // namespace

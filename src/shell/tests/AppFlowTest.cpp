@@ -26,7 +26,7 @@ protected:
         Launch();
         Script("wait-until menu Main within 3");
         LoadingManager::LoadWithLoadingScene(std::string(PracticeGame::kSceneName), "main");
-        Script("wait-until scene practice within 5");
+        ArriveIn("practice");
     }
 };
 
@@ -112,6 +112,7 @@ TEST_F(ScenarioTest, ASceneChangeGoesThroughLoadingAndTheMainSceneStartsAfreshOn
     EXPECT_EQ(App().GetApp().Screen().Orientation(), ScreenOrientation::LandscapeLeft);
     EXPECT_FALSE(App().GetApp().Screen().AutorotateToPortrait());
 
+    ArriveIn("practice");
     LoadingManager::LoadWithLoadingScene("main", std::string(PracticeGame::kSceneName));
     Script(R"(
         wait-until scene main within 5

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -61,6 +62,14 @@ protected:
         return *dynamic_cast<GameManagerBalloons*>(GameManagerBase::Instance());
     }
 
+    // How often the app has arrived in each scene from now on: once per scene built for it.
+    const std::map<std::string, int>& CountArrivals() {
+        arrivals_.clear();
+        App().GetApp().Engine().Scenes().OnActiveSceneChanged.Subscribe(
+            [this](const std::string&, const std::string& scene) { ++arrivals_[scene]; });
+        return arrivals_;
+    }
+
     void PlayARoundRight() {
         ASSERT_TRUE(App().RunUntil([this] { return !Game().IsWaiting(); }, 5));
         while (!Game().Balloons().empty()) {
@@ -73,12 +82,15 @@ protected:
         }
         Script("wait-until event LevelCompleted within 20");
     }
+
+    std::map<std::string, int> arrivals_;
 };
 
 TEST_F(MainMenuFlowTest, ATileSaysHowFarTheChildHasComeAndReturningFromAGameRebuildsIt) {
     LaunchWith(Child(3, 10));  // a level for two and a half year olds
     EXPECT_EQ(Measurement(), "MENU_BELOW_AGE");
-    Script(std::string("tap ") + kTile + "/PlayButton\nwait-until scene balloons within 5");
+    Script(std::string("tap ") + kTile + "/PlayButton");
+    ArriveIn("balloons");
     PlayARoundRight();  // the score rises into the level for three year olds
     GoHomeThroughPause();
     EXPECT_EQ(Measurement(), "MENU_AT_AGE");
@@ -109,7 +121,8 @@ TEST_F(MainMenuFlowTest, TheSkillReportFollowsTheRoundsAndAResetClearsIt) {
         wait-until menu Main within 2
         wait 0.5
     )");
-    Script(std::string("tap ") + kTile + "/PlayButton\nwait-until scene balloons within 5");
+    Script(std::string("tap ") + kTile + "/PlayButton");
+    ArriveIn("balloons");
     PlayARoundRight();
     GoHomeThroughPause();
     OpenFromSideBar("ReportButton", "Report");
@@ -165,7 +178,8 @@ TEST_F(MainMenuFlowTest, TheInformationToggleReadsTheDescriptionAndLeavingSilenc
 
 TEST_F(MainMenuFlowTest, ThePauseMenuStopsTheGameAndHomeLeadsBackToTheMainMenu) {
     LaunchWith(Child(3, 0));
-    Script(std::string("tap ") + kTile + "/PlayButton\nwait-until scene balloons within 5");
+    Script(std::string("tap ") + kTile + "/PlayButton");
+    ArriveIn("balloons");
     ASSERT_TRUE(App().RunUntil([this] { return !Game().IsWaiting(); }, 5));
     Script(R"(
         mark
@@ -188,16 +202,77 @@ TEST_F(MainMenuFlowTest, ThePauseMenuStopsTheGameAndHomeLeadsBackToTheMainMenu) 
 
 TEST_F(MainMenuFlowTest, ASceneLeftWhilePausedDoesNotLeaveTheNextOneStandingStill) {
     LaunchWith(Child(3, 0));
-    Script(std::string("tap ") + kTile + R"(/PlayButton
-        wait-until scene balloons within 5
-        tap Menus/GameBar/PauseButton
-        wait-until menu Pause within 2
-    )");
+    Script(std::string("tap ") + kTile + "/PlayButton");
+    ArriveIn("balloons");
+    Script("tap Menus/GameBar/PauseButton\nwait-until menu Pause within 2");
     ASSERT_EQ(App().GetApp().Engine().Clock().TimeScale(), 0);
     // Not through the menu's home button: the pause menu goes with its scene, never hidden.
     LoadingManager::LoadWithLoadingScene("main", "balloons");
     Script("wait-until scene main within 5\nwait-until menu Main within 3\nwait 1");
     EXPECT_EQ(App().GetApp().Engine().Clock().TimeScale(), 1);
+}
+
+// Quick taps, as a child's: three on consecutive frames, or two 0.3 s apart.
+struct QuickTaps {
+    const char* name;
+    const char* between;
+    int taps;
+};
+constexpr QuickTaps kQuickTaps[] = {{"three on consecutive frames", "", 3},
+                                    {"two 0.3 s apart", "wait-real 0.3\n", 2}};
+
+std::string TapsOn(const std::string& path, const QuickTaps& pattern) {
+    std::string script;
+    for (int tap = 0; tap < pattern.taps; ++tap) {
+        script += (tap > 0 ? pattern.between : "") + std::string("tap ") + path + "\n";
+    }
+    return script;
+}
+
+TEST_F(MainMenuFlowTest, QuickTapsOnPlayOrOnThePauseMenusHomeChangeTheSceneOnce) {
+    for (const QuickTaps& pattern : kQuickTaps) {
+        SCOPED_TRACE(pattern.name);
+        LaunchWith(Child(3, 0));
+        const std::map<std::string, int>& arrivals = CountArrivals();
+        Script(TapsOn(std::string(kTile) + "/PlayButton", pattern) + R"(
+            wait-until scene balloons within 5
+            wait-until event GameStarted within 5
+            wait 3
+            expect event GameStarted count 1
+            expect sound VO_BALLOONS_START count 1
+        )");
+        EXPECT_EQ(arrivals.at("balloons"), 1);
+
+        Script("tap Menus/GameBar/PauseButton\nwait-until menu Pause within 2\n" +
+               TapsOn("Menus/Pause/Card/HomeButton", pattern) + R"(
+            wait-until scene main within 5
+            wait-until menu Main within 3
+            wait-real 3
+            expect scene main
+            expect menu Main
+            expect stack empty
+        )");
+        EXPECT_EQ(arrivals.at("main"), 1);
+        EXPECT_EQ(arrivals.at("balloons"), 1);
+        Quit();
+        std::filesystem::remove_all(data_.Root() / "players");
+    }
+}
+
+TEST_F(MainMenuFlowTest, AChangeOfSceneDropsEveryOtherRequestUntilItHasEnded) {
+    LaunchWith(Child(3, 0));
+    const std::map<std::string, int>& arrivals = CountArrivals();
+    LoadingManager::LoadWithLoadingScene("balloons", "main");
+    LoadingManager::LoadWithLoadingScene("balloons", "main");
+    Script("wait-real 0.3");
+    LoadingManager::LoadWithLoadingScene("practice", "main");
+    Script("wait-until scene balloons within 5\nwait-real 2\nexpect scene balloons");
+    EXPECT_EQ(arrivals.at("balloons"), 1);
+    EXPECT_FALSE(arrivals.contains("practice"));
+    // Once it has ended, the next request is heard.
+    LoadingManager::LoadWithLoadingScene("main", "balloons");
+    Script("wait-until scene main within 5\nwait-until menu Main within 3");
+    EXPECT_EQ(arrivals.at("main"), 1);
 }
 
 TEST_F(MainMenuFlowTest, SubtitlesShowWhileAPromptSpeaksOnlyWhenTheProfileAsksForThem) {

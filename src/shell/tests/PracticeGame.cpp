@@ -8,7 +8,10 @@
 #include "engine/core/Scene.h"
 #include "src/audio/SoundManager.h"
 #include "src/content/GameData.h"
+#include "src/menus/MenuManager.h"
 #include "src/profiles/SaveGameManager.h"
+#include "src/scenes/GameMenus.h"
+#include "src/scenes/LevelSelectPanel.h"
 
 namespace tovik::testing {
 
@@ -27,13 +30,16 @@ engine::Routine PracticeGame::Play() {
     StartRoutine(EndGame(kEndDelay));
 }
 
-void RegisterPracticeScene(engine::SceneManager& scenes) {
-    scenes.Register(std::string(PracticeGame::kSceneName), [](engine::Scene& scene) {
+void RegisterPracticeScene(engine::SceneManager& scenes, const SceneKit& kit) {
+    scenes.Register(std::string(PracticeGame::kSceneName), [&kit](engine::Scene& scene) {
         scene.CreateObject("SoundManager").AddComponent<SoundManager>();
         auto& game = scene.CreateObject("Game").AddComponent<PracticeGame>();
         game._gameData = engine::assets::AssetDatabase::Current()->Load<GameData>("practice_game");
         game._gameMusic = SoundName::MUSIC_GAME_BALLOONS;
         game._screenOrientation = engine::services::ScreenOrientation::LandscapeLeft;
+        AddGameMenus(scene, kit, {1920, 1080});
+        engine::GameObject& menus = *scene.Find("Menus");
+        AddLevelSelectMenu(menus, *menus.GetComponent<MenuManager>(), kit);
     });
 }
 

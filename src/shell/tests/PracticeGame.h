@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "src/games/common/GameManagerBase.h"
+#include "src/scenes/SceneKit.h"
 
 namespace tovik::testing {
 
@@ -27,8 +28,9 @@ private:
 };
 
 // The scene of the practice game, reading its catalogue entry "practice_game" from the content
-// written by WritePracticeGameContent.
-void RegisterPracticeScene(engine::SceneManager& scenes);
+// written by WritePracticeGameContent. Like every game scene it has the game bar and the pause
+// menu; like the games that let the child choose, a level select.
+void RegisterPracticeScene(engine::SceneManager& scenes, const SceneKit& kit);
 void WritePracticeGameContent(const std::filesystem::path& root);
 
 }  // namespace tovik::testing

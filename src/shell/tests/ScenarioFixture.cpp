@@ -1,5 +1,7 @@
 #include "src/shell/tests/ScenarioFixture.h"
 
+#include "engine/ui/OpacityGroup.h"
+#include "src/core/root/LoadingManager.h"
 #include "src/profiles/SaveGameManager.h"
 #include "src/shell/tests/PracticeGame.h"
 
@@ -21,8 +23,8 @@ void ScenarioTest::Launch() {
         openedUrls_.push_back(url);
         return true;
     };
-    settings.registerMoreScenes = [](engine::SceneManager& scenes, const SceneKit&) {
-        RegisterPracticeScene(scenes);
+    settings.registerMoreScenes = [](engine::SceneManager& scenes, const SceneKit& kit) {
+        RegisterPracticeScene(scenes, kit);
     };
     std::ostringstream errors;
     app_ = HeadlessApp::Create(std::move(settings), errors);
@@ -60,14 +62,24 @@ void ScenarioTest::OpenFromSideBar(std::string_view button, std::string_view men
         std::string(button) + "\nwait-until menu " + std::string(menu) + " within 2\nwait 0.5");
 }
 
+void ScenarioTest::ArriveIn(std::string_view scene) {
+    Script("wait-until scene " + std::string(scene) + " within 5");
+    const LoadingManager* loading = LoadingManager::Instance();
+    ASSERT_NE(loading, nullptr);
+    const engine::ui::OpacityGroup* overlay = loading->_overlayGroup;
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(App().RunUntil([overlay] { return !overlay->BlocksInput(); }, 3))
+        << "the loading overlay stays over " << scene;
+}
+
 void ScenarioTest::GoHomeThroughPause() {
     Script(R"(
         tap Menus/GameBar/PauseButton
         wait-until menu Pause within 2
         tap Menus/Pause/Card/HomeButton
-        wait-until scene main within 5
-        wait-until menu Main within 3
     )");
+    ArriveIn("main");
+    Script("wait-until menu Main within 3");
 }
 
 std::shared_ptr<PlayerData> ChildProfile(std::string name, std::string uniqueId) {

@@ -32,6 +32,9 @@ protected:
     void Script(std::string_view text);
     // From the home screen, through the parents' side bar's `button`, to `menu`.
     void OpenFromSideBar(std::string_view button, std::string_view menu);
+    // Until the app is in `scene` and the scene change has lifted its overlay, which takes every
+    // tap while it covers the screen.
+    void ArriveIn(std::string_view scene);
     // From a game, through the pause menu's home button, back to the home screen.
     void GoHomeThroughPause();
 

@@ -40,8 +40,8 @@ protected:
             wait-until menu Main within 3
             tap Menus/Main/Scroll/Grid/GAME_BALLOONS/PlayButton
             wait-until scene loading within 2
-            wait-until scene balloons within 5
         )");
+        ArriveIn("balloons");
     }
 
     GameManagerBalloons& Game() {
@@ -62,6 +62,12 @@ protected:
         }
         ADD_FAILURE() << "no such balloon";
         return "";
+    }
+
+    void PopAllRight() {
+        while (!Game().Balloons().empty()) {
+            Script("tap " + BalloonPath(true) + "\nwait 0.4");
+        }
     }
 
     int Score() const {
@@ -115,9 +121,7 @@ TEST_F(BalloonsFlowTest, MoreMistakesThanTheLevelAllowsIsAFailureThatLowersTheSc
                std::to_string(mistake + 1));
     }
     EXPECT_EQ(Game().Mistakes(), failuresMax + 1);
-    while (!Game().Balloons().empty()) {
-        Script("tap " + BalloonPath(true) + "\nwait 0.4");
-    }
+    PopAllRight();
     // The report carries the score the failure left.
     Script("wait-until event LevelCompleted Success=False Difficulty=30 within 20");
     EXPECT_LT(Score(), 30);
@@ -141,8 +145,11 @@ TEST_F(BalloonsFlowTest, AHintFollowsAWrongTapUnlessANewTapComesFirst) {
 }
 
 TEST_F(BalloonsFlowTest, TapsWhileTheBalloonsRiseAreIgnored) {
+    // The first round's balloons rise behind the loading overlay, the next round's in sight.
     OpenBalloons();
-    Script("wait-until event GameStarted within 3");
+    WaitForPlay();
+    PopAllRight();
+    Script("wait-until sound VO_BALLOONS_START count 2 within 20");
     ASSERT_TRUE(Game().IsWaiting());
     Script("mark\ntap " + BalloonPath(false) + "\nexpect no-sound VO_GENERIC_MISTAKE");
     EXPECT_EQ(Game().Mistakes(), 0);
@@ -165,6 +172,35 @@ TEST_F(BalloonsFlowTest, ThirtySecondsWithoutATapRepeatTheQuestionAndAPauseStops
     Script("wait-real 10\nexpect no-sound VO_BALLOONS_TRY_THIS_BALLOON");
     App().GetApp().Engine().Clock().SetTimeScale(1);
     Script("wait 3.6\nexpect sound VO_BALLOONS_TRY_THIS_BALLOON");
+}
+
+TEST_F(BalloonsFlowTest, WhilePausedNoBalloonAnswersATapAndAfterResumingARightTapPops) {
+    OpenBalloons();
+    WaitForPlay();
+    const std::size_t balloons = Game().Balloons().size();
+    Script("tap Menus/GameBar/PauseButton\nwait-until menu Pause within 2\nwait-real 0.5\nmark");
+    // Behind the dimmed card, each of them, right or wrong.
+    std::string taps;
+    std::string unsaid;
+    for (const Balloon* balloon : Game().Balloons()) {
+        taps += "tap Balloons/" + balloon->GetGameObject().Name() + "\nwait-real 0.2\n";
+        unsaid += "expect no-sound VO_GENERIC_LETTER_" + balloon->GetLetter() + "\n";
+    }
+    Script(taps + "wait-real 4\n" + unsaid + R"(
+        expect no-sound VO_GENERIC_MISTAKE
+        expect no-sound SFX_BALLOONS_POP
+        expect no-sound VO_BALLOONS_TRY_THIS_BALLOON
+        expect menu Pause
+    )");
+    EXPECT_EQ(Game().Mistakes(), 0);
+    EXPECT_EQ(Game().Balloons().size(), balloons) << "none popped";
+
+    Script("back\nwait-until menu none within 2\nmark\ntap " + BalloonPath(true) + R"(
+        expect sound VO_GENERIC_LETTER_)" +
+           Game().TargetLetter() + R"(
+        expect no-sound VO_GENERIC_MISTAKE
+    )");
+    EXPECT_EQ(Game().Balloons().size(), balloons - 1);
 }
 
 TEST_F(BalloonsFlowTest, ARoundIsThinnedToTheLevelsBalloonsInAFixedPattern) {

@@ -35,6 +35,8 @@ struct LevelEntry {
     std::string name;
     LevelCategory category;
     float age;
+    // The path of the level's one parameter, if it has one.
+    std::string parameter = {};
 };
 
 // A game scene with a level-select menu on a grid of plain objects, the app's root, a current
@@ -78,10 +80,13 @@ protected:
     std::shared_ptr<const GameData> Game(const std::vector<LevelEntry>& levels) {
         std::string names;
         for (const LevelEntry& level : levels) {
-            content_.Write("Levels/" + level.name + ".json",
-                           R"({"kind": "LevelData", "_category": ")" +
-                               std::string(EnumName(level.category)) + R"(", "_age": )" +
-                               std::to_string(level.age) + "}");
+            content_.Write(
+                "Levels/" + level.name + ".json",
+                R"({"kind": "LevelData", "_category": ")" + std::string(EnumName(level.category)) +
+                    R"(", "_age": )" + std::to_string(level.age) +
+                    (level.parameter.empty() ? std::string()
+                                             : R"(, "_parameters": [")" + level.parameter + "\"]") +
+                    "}");
             names += (names.empty() ? "\"Levels/" : ", \"Levels/") + level.name + "\"";
         }
         const std::string stage = "stage" + std::to_string(++games_);
