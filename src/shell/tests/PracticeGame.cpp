@@ -8,10 +8,10 @@
 #include "engine/core/Scene.h"
 #include "src/audio/SoundManager.h"
 #include "src/content/GameData.h"
-#include "src/menus/MenuManager.h"
+#include "src/menustack/MenuManager.h"
 #include "src/profiles/SaveGameManager.h"
-#include "src/scenes/GameMenus.h"
-#include "src/scenes/LevelSelectPanel.h"
+#include "src/scenekit/GameMenus.h"
+#include "src/scenekit/LevelSelectPanel.h"
 
 namespace tovik::testing {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "src/games/common/GameManagerBase.h"
-#include "src/scenes/SceneKit.h"
+#include "src/scenekit/SceneKit.h"
 
 namespace tovik::testing {
 

@@ -1,8 +1,8 @@
 #include "src/shell/tests/ScenarioFixture.h"
 
 #include "engine/ui/OpacityGroup.h"
-#include "src/core/root/LoadingManager.h"
 #include "src/profiles/SaveGameManager.h"
+#include "src/root/LoadingManager.h"
 #include "src/shell/tests/PracticeGame.h"
 
 namespace tovik::testing {
