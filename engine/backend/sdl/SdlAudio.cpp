@@ -32,8 +32,13 @@ std::unique_ptr<audio::AudioSystem> MakeSdlAudioSystem(Engine& engine) {
         // Nobody listens back to what a silent game played.
         return std::make_unique<audio::HeadlessAudioOutput>(mixer, 0.0);
     };
-    return std::make_unique<audio::AudioSystem>(engine, makeOutput,
-                                                std::make_unique<audio::SdlMicrophone>());
+    std::unique_ptr<audio::SdlMicrophone> microphone;
+    {
+        // It starts SDL's audio as the output does: when that fails, the output's line says so.
+        const LogCapture sameReason;
+        microphone = std::make_unique<audio::SdlMicrophone>();
+    }
+    return std::make_unique<audio::AudioSystem>(engine, makeOutput, std::move(microphone));
 }
 
 }  // namespace engine::sdl
