@@ -54,7 +54,7 @@ bool RunFile(const std::filesystem::path& file, Target& app, std::ostream& out, 
              const Language& language) {
     const engine::WholeFile script = engine::ReadWholeFile(file);
     if (!script.bytes) {
-        err << "cannot read the script " << file << ": it " << script.failure << '\n';
+        err << "the script " << file << " " << script.failure << '\n';
         return false;
     }
     return RunText(*script.bytes, app, out, err, language).passed;
