@@ -15,11 +15,14 @@
 namespace tovik {
 namespace {
 
+constexpr const char* kTovik = TOVIK_PROGRAM;
+constexpr const char* kTovikContent = TOVIK_CONTENT_PROGRAM;
+
 enum class Stream { Out, Err };
 
 struct CommandCase {
     const char* name;
-    const char* program;  // TOVIK or TOVIK_CONTENT
+    const char* program;
     std::vector<std::string> arguments;
     Stream stream;
     // "@FOLDER@" stands for the case's own folder and "@DATA@" for its data folder, in the
@@ -65,8 +68,8 @@ protected:
     }
 
     // Runs the case with no display, the dummy sound driver and the case's data folder, from
-    // its own folder; the exit status. The runtime folder only keeps the display libraries
-    // from complaining that there is none.
+    // its own folder; the exit status. A runtime folder keeps the display libraries from
+    // complaining that there is none.
     int Run(const CommandCase& c) const {
         std::string command = "cd " + Quoted(folder_.Root().string()) +
                               " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER" +
@@ -76,8 +79,7 @@ protected:
         for (const std::string& word : c.environment) {
             command += " " + Quoted(Placed(word));
         }
-        command += std::string(" ") +
-                   (std::string(c.program) == "TOVIK" ? TOVIK_PROGRAM : TOVIK_CONTENT_PROGRAM);
+        command += " " + Quoted(c.program);
         for (const std::string& argument : c.arguments) {
             command += " " + Quoted(Placed(argument));
         }
@@ -102,112 +104,112 @@ TEST_P(CommandTableTest, PrintsItsFirstLineAndExitsWithItsStatus) {
 
 const CommandCase kCases[] = {
     {"Help",
-     "TOVIK",
+     kTovik,
      {"--help"},
      Stream::Out,
      "usage: tovik [--script FILE] [--content DIR] [--data-dir DIR]",
      0},
     {"OneHeadlessFrame",
-     "TOVIK",
+     kTovik,
      {"--headless", "--frames", "1"},
      Stream::Out,
      "ran 1 frame: scene main, menu ProfileInfo (stacked: ProfileCreation)",
      0},
     {"Screenshot",
-     "TOVIK",
+     kTovik,
      {"--screenshot", "@FOLDER@/app.png", "--frames", "1"},
      Stream::Out,
      "wrote @FOLDER@/app.png after 1 frame",
      0},
     {"GalleryScreenshot",
-     "TOVIK",
+     kTovik,
      {"--gallery", "--screenshot", "@FOLDER@/gallery.png", "--frames", "2"},
      Stream::Out,
      "wrote @FOLDER@/gallery.png after 2 frames",
      0},
     {"ProfilesHelp",
-     "TOVIK",
+     kTovik,
      {"profiles", "--help"},
      Stream::Out,
      "usage: tovik profiles list [--data-dir DIR]",
      0},
-    {"NoProfiles", "TOVIK", {"profiles", "list"}, Stream::Err, "tovik: no profiles in @DATA@", 0},
+    {"NoProfiles", kTovik, {"profiles", "list"}, Stream::Err, "tovik: no profiles in @DATA@", 0},
     {"ProfilesFolderMissing",
-     "TOVIK",
+     kTovik,
      {"profiles", "list", "--data-dir", "@FOLDER@/missing"},
      Stream::Err,
      "tovik: @FOLDER@/missing does not exist",
      1},
     {"ProfileMissing",
-     "TOVIK",
+     kTovik,
      {"profiles", "show", "nobody"},
      Stream::Err,
      "tovik: no readable profile with id \"nobody\" in @DATA@/players",
      1},
     {"ProfilesMistyped",
-     "TOVIK",
+     kTovik,
      {"profiles", "lst"},
      Stream::Err,
      "tovik: \"lst\" is neither list nor show; see tovik profiles --help",
      2},
     {"UnknownFlag",
-     "TOVIK",
+     kTovik,
      {"--window"},
      Stream::Err,
      "tovik: unknown or incomplete option \"--window\"; see tovik --help",
      2},
     {"NoFrames",
-     "TOVIK",
+     kTovik,
      {"--headless", "--frames", "0"},
      Stream::Err,
      "tovik: --frames needs a whole number above 0, not \"0\"; see tovik --help",
      2},
     {"FramesWithScript",
-     "TOVIK",
+     kTovik,
      {"--headless", "--script", "@FOLDER@/play.tovik", "--frames", "5"},
      Stream::Err,
      "tovik: --frames does not go with --script: a script runs to its last line; see tovik "
      "--help",
      2},
     {"ScriptIsAFolder",
-     "TOVIK",
+     kTovik,
      {"--headless", "--script", "@FOLDER@"},
      Stream::Err,
      "tovik: the script \"@FOLDER@\" is a folder, not a file",
      1},
     {"ScriptMissing",
-     "TOVIK",
+     kTovik,
      {"--headless", "--script", "@FOLDER@/none.tovik"},
      Stream::Err,
      "tovik: the script \"@FOLDER@/none.tovik\" does not exist",
      1},
     {"LocalizationIsAFolder",
-     "TOVIK",
+     kTovik,
      {"--headless", "--content", "@FOLDER@/content"},
      Stream::Err,
      "tovik: @FOLDER@/content/localization/en.json: is a folder, not a file",
      1},
     {"ContentLocalizationIsAFolder",
-     "TOVIK_CONTENT",
+     kTovikContent,
      {"build", "--content", "@FOLDER@/content", "--out", "@FOLDER@/built"},
      Stream::Err,
      "tovik-content: localization/en.json: is a folder, not a file",
      1},
     {"NoSuchScene",
-     "TOVIK",
+     kTovik,
      {"--screenshot", "@FOLDER@/app.png", "--scene", "nosuchgame"},
      Stream::Err,
      "tovik: no scene is called \"nosuchgame\"; the scenes are balloons, loading, main",
      2},
     {"NoDisplay",
-     "TOVIK",
+     kTovik,
      {},
      Stream::Err,
      "tovik: no display to show the window on: the only video driver that starts is SDL's "
      "\"offscreen\", which shows nothing (neither DISPLAY nor WAYLAND_DISPLAY is set)",
      3},
     {"NoDataFolder",
-     "TOVIK",
+     kTovik,
      {"--headless"},
      Stream::Err,
      "tovik: there is no data folder for the children's profiles: neither HOME nor "
@@ -215,7 +217,7 @@ const CommandCase kCases[] = {
      2,
      {"-u", "TOVIK_DATA_DIR", "-u", "HOME", "-u", "XDG_DATA_HOME"}},
     {"CorruptListOfChildren",
-     "TOVIK",
+     kTovik,
      {"--headless", "--frames", "1"},
      Stream::Err,
      "tovik: the list of children in @FOLDER@/corrupt/users.txt could not be read; each "
@@ -232,16 +234,12 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, CommandTableTest, ::testing::ValuesIn(kCa
 
 // The help's paragraph on --scene names every scene the app has.
 TEST_F(CommandTableTest, TheHelpNamesTheScenesTheAppHas) {
-    ASSERT_EQ(Run({"",
-                   "TOVIK",
-                   {"--screenshot", "@FOLDER@/app.png", "--scene", "?"},
-                   Stream::Err,
-                   "",
-                   2}),
-              2);
+    ASSERT_EQ(
+        Run({"", kTovik, {"--screenshot", "@FOLDER@/app.png", "--scene", "?"}, Stream::Err, "", 2}),
+        2);
     const std::string listed = FirstLineOf(Stream::Err);
     std::istringstream names(listed.substr(listed.find("the scenes are ") + 15));
-    ASSERT_EQ(Run({"", "TOVIK", {"--help"}, Stream::Out, "", 0}), 0);
+    ASSERT_EQ(Run({"", kTovik, {"--help"}, Stream::Out, "", 0}), 0);
     const std::string help = engine::ReadWholeFile(folder_.Path("out")).bytes.value_or("");
     const auto paragraph = help.find("--scene NAME ");
     const std::string scenePart = help.substr(paragraph, help.find("--gallery ") - paragraph);
@@ -257,7 +255,7 @@ TEST_F(CommandTableTest, TheHelpNamesTheScenesTheAppHas) {
 TEST_F(CommandTableTest, AScreenshotWithoutADataFolderLeavesTheUsersAlone) {
     const CommandCase screenshot{
         "",
-        "TOVIK",
+        kTovik,
         {"--screenshot", "@FOLDER@/app.png", "--scene", "balloons", "--frames", "30"},
         Stream::Out,
         "",
