@@ -17,8 +17,9 @@ if ((${#missing[@]} == 0)); then
     exit 0
 fi
 if [[ $(id -u) -ne 0 ]]; then
-    echo "Tovik needs Debian packages that are not installed. Install them with:" >&2
-    echo "  sudo apt-get install ${missing[*]}" >&2
+    echo "Tovik needs Debian packages that are not installed. Install them as root with:" >&2
+    echo "  apt-get install ${missing[*]}" >&2
+    echo "(run it in a root shell, su - for example, or prefix it with sudo where sudo is set up)" >&2
     exit 1
 fi
 echo "Installing ${missing[*]}"

@@ -38,9 +38,10 @@ bool IsOgg(const RecordedClip& recorded) {
 
 std::optional<std::vector<std::uint8_t>> Recording(const RecordedClip& recorded,
                                                    std::string& error) {
-    auto bytes = ReadFileBytes(recorded.file);
+    std::string failure;
+    auto bytes = ReadFileBytes(recorded.file, &failure);
     if (!bytes) {
-        error = "cannot read " + recorded.file.string();
+        error = recorded.file.string() + ": " + failure;
     }
     return bytes;
 }

@@ -34,6 +34,7 @@ enum class Origin { Synthesized, FromCache, Recorded };
 struct ClipResult {
     std::optional<double> seconds;  // none: the clip failed
     Origin origin = Origin::Synthesized;
+    bool madeNow = false;  // not in the cache
     std::string error;
 };
 
@@ -78,11 +79,18 @@ public:
         std::vector<ClipResult> results(jobs.size());
         std::atomic<std::size_t> next = 0;
         std::mutex logLock;
+        bool announced = false;
         const auto work = [&] {
             for (std::size_t i = next++; i < jobs.size(); i = next++) {
                 results[i] = MakeClip(*jobs[i].slot);
                 const std::lock_guard lock(logLock);
-                progress[static_cast<std::size_t>(jobs[i].slot->language)].Advance();
+                if (results[i].madeNow && !announced) {
+                    announced = true;
+                    log_ << "tovik-content: building the clips that changed into " << out_.string()
+                         << '\n';
+                }
+                progress[static_cast<std::size_t>(jobs[i].slot->language)].Advance(
+                    results[i].madeNow);
             }
         };
         {
@@ -135,6 +143,7 @@ private:
             result.origin = Origin::Recorded;
         }
         if (!clip) {
+            result.madeNow = true;
             clip = maker_.Make(*slot.source, slot.language, result.error);
             if (!clip || !cache_.Store(*key, *clip, result.error)) {
                 return result;
@@ -184,6 +193,7 @@ BuildOutcome BuildContent(const ContentPlan& plan, const std::filesystem::path& 
         if (results[i].seconds) {
             made.emplace(jobs[i].slot->path, *results[i].seconds);
             Count(results[i].origin, outcome.totals);
+            outcome.totals.made += results[i].madeNow ? 1 : 0;
         } else {
             outcome.errors.push_back(std::string(jobs[i].sound->name.name) + ": " +
                                      results[i].error);

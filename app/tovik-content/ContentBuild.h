@@ -14,6 +14,8 @@ struct BuildTotals {
     int synthesized = 0;
     int fromCache = 0;
     int recorded = 0;
+    // Of all those, the clips that were not in the cache and had to be made.
+    int made = 0;
 };
 
 struct BuildOutcome {
@@ -23,7 +25,8 @@ struct BuildOutcome {
 
 // Makes every clip of the plan (taking it from the cache in out/cache when nothing that makes
 // it changed), removes the clips the plan no longer has, and writes the catalogue asset of
-// every sound. Refuses to start while the plan has problems. Progress goes to `log`.
+// every sound. Refuses to start while the plan has problems. Progress goes to `log`, which
+// stays empty when every clip comes from the cache.
 BuildOutcome BuildContent(const ContentPlan& plan, const std::filesystem::path& out,
                           Synthesizers& synthesizers, std::ostream& log);
 

@@ -1,24 +1,30 @@
 #include "app/tovik-content/ContentSources.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string_view>
 
 #include "app/tovik-content/SoundCatalogue.h"
+#include "engine/core/WholeFile.h"
 #include "src/enums/SoundName.h"
 
 namespace tovik::content {
 
 namespace {
 
-// The file's JSON, an empty object when there is no file, nullopt when it is not JSON.
+// The file's JSON, an empty object when there is no file, nullopt when it cannot be read or is
+// not JSON.
 std::optional<nlohmann::json> ReadJson(const std::filesystem::path& folder, const std::string& file,
                                        std::vector<std::string>& errors) {
-    std::ifstream stream(folder / file);
-    if (!stream) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(folder / file, ignored))) {
         return nlohmann::json::object();
     }
-    nlohmann::json parsed = nlohmann::json::parse(stream, nullptr, /*allow_exceptions=*/false);
+    const engine::WholeFile read = engine::ReadWholeFile(folder / file);
+    if (!read.bytes) {
+        errors.push_back(file + ": " + read.failure);
+        return std::nullopt;
+    }
+    nlohmann::json parsed = nlohmann::json::parse(*read.bytes, nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded()) {
         errors.push_back(file + ": not valid JSON");
         return std::nullopt;

@@ -4,17 +4,22 @@
 
 #include <atomic>
 #include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "engine/core/WholeFile.h"
 
 namespace tovik::content {
 
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file,
+                                                       std::string* failure) {
+    engine::WholeFile read = engine::ReadWholeFile(file);
+    if (!read.bytes) {
+        if (failure != nullptr) {
+            *failure = std::move(read.failure);
+        }
         return std::nullopt;
     }
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(stream), {});
+    return std::vector<std::uint8_t>(read.bytes->begin(), read.bytes->end());
 }
 
 bool WriteFileBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,

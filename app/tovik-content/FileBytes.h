@@ -9,7 +9,9 @@
 
 namespace tovik::content {
 
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file);
+// Nullopt when the file cannot be read; `failure`, when given, then says why.
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file,
+                                                       std::string* failure = nullptr);
 
 // Writes through a temporary file renamed over the target, so that an interrupted build never
 // leaves half a file under a name that looks complete. Creates the folders on the way. False,

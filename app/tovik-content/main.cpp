@@ -30,18 +30,22 @@ int Build(const ContentPlan& plan, const std::filesystem::path& out) {
         return Fail({error});
     }
     Synthesizers synthesizers{*voices->english, *voices->spanish, SynthRecipeRenderer()};
-    std::cout << "tovik-content: building the clips and sound assets into " << out.string() << '\n';
     const BuildOutcome outcome = BuildContent(plan, out, synthesizers, std::cout);
     if (!outcome.errors.empty()) {
         return Fail(outcome.errors);
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     const BuildTotals& totals = outcome.totals;
-    std::cout << "tovik-content: " << totals.synthesized + totals.fromCache + totals.recorded
-              << " clips (" << totals.synthesized << " synthesized, " << totals.fromCache
-              << " from cache, " << totals.recorded << " recorded) and " << plan.sounds.size()
-              << " sound assets in " << std::fixed << std::setprecision(1) << took.count()
-              << " s\n";
+    const int clips = totals.synthesized + totals.fromCache + totals.recorded;
+    if (totals.made == 0) {
+        std::cout << "tovik-content: " << clips << " clips and " << plan.sounds.size()
+                  << " sound assets in " << out.string() << " are up to date\n";
+        return 0;
+    }
+    std::cout << "tovik-content: " << clips << " clips (" << totals.synthesized << " synthesized, "
+              << totals.fromCache << " from cache, " << totals.recorded << " recorded) and "
+              << plan.sounds.size() << " sound assets in " << std::fixed << std::setprecision(1)
+              << took.count() << " s\n";
     return 0;
 }
 

@@ -1,10 +1,13 @@
 #include "app/tovik/AppCommand.h"
 
+#include <algorithm>
 #include <iostream>
 
+#include "app/tovik/DataFolderChoice.h"
 #include "app/tovik/OffscreenScreenshots.h"
+#include "app/tovik/ScratchFolder.h"
 #include "app/tovik/WindowApp.h"
-#include "engine/assets/DataFolder.h"
+#include "app/tovik/WindowDisplay.h"
 #include "src/automation/Runner.h"
 #include "src/root/GameConstants.h"
 #include "src/root/LoadingManager.h"
@@ -16,14 +19,32 @@ namespace {
 
 // Enough for the profiles to load and the first menu to come in.
 constexpr int kFramesToHomeScreen = 60;
+constexpr int kUsageStatus = 2;
 
-App::Settings SettingsFor(const CommandLine& options) {
+App::Settings SettingsFor(const CommandLine& options, std::filesystem::path dataFolder) {
     App::Settings settings;
     settings.paths.content = options.contentDir;
     settings.paths.builtContent = TOVIK_BUILT_CONTENT_DIR;
-    settings.paths.data =
-        engine::assets::ResolveDataFolder({"tovik", "TOVIK_DATA_DIR", options.dataDir});
+    settings.paths.data = std::move(dataFolder);
     return settings;
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+    std::string listed;
+    for (const std::string& name : names) {
+        listed += (listed.empty() ? "" : ", ") + name;
+    }
+    return listed;
+}
+
+// False, having said which scenes there are, when the app has no scene of that name.
+bool SceneExists(WindowApp& window, const std::string& scene) {
+    const std::vector<std::string> names = window.GetApp().Engine().Scenes().RegisteredNames();
+    if (std::ranges::find(names, scene) != names.end()) {
+        return true;
+    }
+    std::cerr << "no scene is called \"" << scene << "\"; the scenes are " << Listed(names) << '\n';
+    return false;
 }
 
 std::string Describe(AppTarget& app) {
@@ -44,7 +65,11 @@ std::string Describe(AppTarget& app) {
 }  // namespace
 
 int RunAppHeadless(const CommandLine& options) {
-    auto headless = HeadlessApp::Create(SettingsFor(options), std::cerr);
+    const auto dataFolder = ChooseDataFolder(options.dataDir, std::cerr);
+    if (!dataFolder) {
+        return kNoDataFolderStatus;
+    }
+    auto headless = HeadlessApp::Create(SettingsFor(options, *dataFolder), std::cerr);
     if (!headless) {
         return 1;
     }
@@ -56,7 +81,7 @@ int RunAppHeadless(const CommandLine& options) {
     for (int frame = 0; frame < options.frames; ++frame) {
         target.StepFrame();
     }
-    std::cout << "ran " << options.frames << " frames: " << Describe(target) << '\n';
+    std::cout << "ran " << FrameCount(options.frames) << ": " << Describe(target) << '\n';
     return 0;
 }
 
@@ -64,8 +89,14 @@ int RunAppInWindow(const CommandLine& options) {
     // A script is a check, not a show: it runs in a window nobody needs to see.
     if (options.script) {
         PrepareOffscreenScreenshots();
+    } else if (!CanShowWindow(std::cerr)) {
+        return kNoDisplayStatus;
     }
-    auto window = WindowApp::Open(SettingsFor(options), !options.script, std::cerr);
+    const auto dataFolder = ChooseDataFolder(options.dataDir, std::cerr);
+    if (!dataFolder) {
+        return kNoDataFolderStatus;
+    }
+    auto window = WindowApp::Open(SettingsFor(options, *dataFolder), !options.script, std::cerr);
     if (!window) {
         return 1;
     }
@@ -79,9 +110,22 @@ int RunAppInWindow(const CommandLine& options) {
 
 int RunAppScreenshot(const CommandLine& options) {
     PrepareOffscreenScreenshots();
-    auto window = WindowApp::Open(SettingsFor(options), false, std::cerr);
+    // A picture changes nothing of the user's: unless a data folder was chosen for it, it
+    // starts from an empty one of its own.
+    const bool chosen = DataFolderChosen(options.dataDir);
+    const std::optional<ScratchFolder> scratch = chosen ? std::nullopt : ScratchFolder::Make();
+    if (!chosen && !scratch) {
+        std::cerr << "no folder for the picture's data can be made in the temporary folder\n";
+        return 1;
+    }
+    const auto dataFolder =
+        scratch ? std::optional(scratch->Path()) : ChooseDataFolder(options.dataDir, std::cerr);
+    auto window = WindowApp::Open(SettingsFor(options, *dataFolder), false, std::cerr);
     if (!window) {
         return 1;
+    }
+    if (options.scene && !SceneExists(*window, *options.scene)) {
+        return kUsageStatus;
     }
     if (options.scene) {
         // The home screen first, as a child would come to the game.
@@ -95,11 +139,11 @@ int RunAppScreenshot(const CommandLine& options) {
         window->StepFrame();
     }
     if (const std::string why = window->SaveScreenshot(*options.screenshot); !why.empty()) {
-        std::cerr << "tovik: " << why << '\n';
+        std::cerr << why << '\n';
         return 1;
     }
-    std::cout << "wrote " << options.screenshot->string() << " after " << options.frames
-              << " frames\n";
+    std::cout << "wrote " << options.screenshot->string() << " after " << FrameCount(options.frames)
+              << '\n';
     return 0;
 }
 

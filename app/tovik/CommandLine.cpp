@@ -9,8 +9,9 @@ const char* const kUsage =
     "       tovik --headless [--frames N | --script FILE] [--content DIR] [--data-dir DIR]\n"
     "       tovik --screenshot FILE [--frames N] [--scene NAME] [--data-dir DIR]\n"
     "       tovik --gallery [--landscape] [--screenshot FILE [--frames N]]\n"
-    "       tovik profiles [--data-dir DIR] list | show ID\n"
-    "  (no option)     run the app in a window\n"
+    "       tovik profiles list | show ID [--data-dir DIR]   (see tovik profiles --help)\n"
+    "  (no option)     run the app in a window; without a display to show it on, say so and\n"
+    "                  exit with status 3\n"
     "  --headless      run the app without a window or sound, at a fixed 60 frames a second,\n"
     "                  and say where it ended up\n"
     "  --script FILE   drive the app by the script (see docs/automation.md) and say by the\n"
@@ -18,15 +19,20 @@ const char* const kUsage =
     "                  in a hidden window, so its \"screenshot\" lines can save frames\n"
     "  --screenshot FILE  draw the app (or the gallery) without a window and save the last\n"
     "                  frame as PNG\n"
-    "  --scene NAME    with --screenshot: open that scene (a game's, such as \"balloons\")\n"
-    "                  once the home screen is up\n"
+    "  --scene NAME    with --screenshot: open that scene once the home screen is up; the\n"
+    "                  scenes are balloons, loading and main\n"
     "  --gallery       show every widget in a window until it is closed\n"
     "  --landscape     lay the gallery out for a wide screen\n"
-    "  --frames N      how many frames to run (default 240)\n"
+    "  --frames N      with --headless or --screenshot: how many frames to run (default 240)\n"
     "  --content DIR   the content folder (default: the one this build was made from)\n"
     "  --data-dir DIR  where the children's profiles are kept (default: $TOVIK_DATA_DIR,\n"
-    "                  else the user's data folder)\n"
+    "                  else the user's data folder; a screenshot of the app without either\n"
+    "                  starts from an empty folder of its own, so it changes nothing)\n"
     "  profiles        look at the saved profiles without changing them\n";
+
+std::string FrameCount(int frames) {
+    return std::to_string(frames) + (frames == 1 ? " frame" : " frames");
+}
 
 namespace {
 std::optional<int> PositiveNumber(const std::string& text) {
@@ -43,6 +49,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                                    std::filesystem::path defaultContentDir) {
     CommandLine options;
     options.contentDir = std::move(defaultContentDir);
+    bool framesGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
@@ -63,6 +70,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                         "--frames needs a whole number above 0, not \"" + arguments[i] + "\""};
             }
             options.frames = *frames;
+            framesGiven = true;
         } else if (argument == "--scene" && hasValue) {
             options.scene = arguments[++i];
         } else if (argument == "--script" && hasValue) {
@@ -77,6 +85,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     }
     if (options.scene && !options.screenshot) {
         return {std::nullopt, "--scene runs only with --screenshot"};
+    }
+    if (framesGiven && options.script) {
+        return {std::nullopt, "--frames does not go with --script: a script runs to its last line"};
+    }
+    if (framesGiven && !options.headless && !options.screenshot) {
+        return {std::nullopt, "--frames runs only with --headless or --screenshot"};
     }
     return {options, {}};
 }

@@ -34,4 +34,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
 
 extern const char* const kUsage;
 
+// "1 frame", "240 frames".
+std::string FrameCount(int frames);
+
 }  // namespace tovik

@@ -5,6 +5,7 @@
 #include "app/tovik/GalleryScene.h"
 #include "app/tovik/OffscreenScreenshots.h"
 #include "app/tovik/TextFieldKeyboard.h"
+#include "app/tovik/WindowDisplay.h"
 #include "engine/backend/sdl/SdlEventPump.h"
 #include "engine/backend/sdl/SdlLoop.h"
 #include "engine/backend/sdl/SdlWindow.h"
@@ -15,6 +16,8 @@ namespace tovik {
 int RunGallery(const CommandLine& options) {
     if (options.screenshot) {
         PrepareOffscreenScreenshots();
+    } else if (!CanShowWindow(std::cerr)) {
+        return kNoDisplayStatus;
     }
     const gallery::Orientation orientation =
         options.landscape ? gallery::Orientation::Landscape : gallery::Orientation::Portrait;
@@ -46,11 +49,11 @@ int RunGallery(const CommandLine& options) {
     const engine::render::ImageSaveResult saved =
         loop.ScreenshotAfter(options.frames, *options.screenshot);
     if (!saved.Saved()) {
-        std::cerr << "tovik: " << saved.error << '\n';
+        std::cerr << saved.error << '\n';
         return 1;
     }
-    std::cout << "wrote " << options.screenshot->string() << " after " << options.frames
-              << " frames\n";
+    std::cout << "wrote " << options.screenshot->string() << " after " << FrameCount(options.frames)
+              << '\n';
     return 0;
 }
 

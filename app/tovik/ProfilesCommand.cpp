@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/DataFolder.h"
+#include "app/tovik/DataFolderChoice.h"
 #include "src/enums/EnumText.h"
 #include "src/profiles/JsonValues.h"
 #include "src/profiles/PlayerJson.h"
@@ -16,19 +16,20 @@
 namespace tovik {
 
 const char* const kProfilesUsage =
-    "usage: tovik profiles [--data-dir DIR] list\n"
-    "       tovik profiles [--data-dir DIR] show ID\n"
+    "usage: tovik profiles list [--data-dir DIR]\n"
+    "       tovik profiles show ID [--data-dir DIR]\n"
     "  list            every profile file: id, name, age and score per skill, or why it\n"
     "                  cannot be read\n"
     "  show ID         the stored fields of the profile with that unique id, as JSON\n"
-    "  --data-dir DIR  the data folder (default: $TOVIK_DATA_DIR, else the app's own)\n";
+    "  --data-dir DIR  the data folder (default: $TOVIK_DATA_DIR, else the app's own)\n"
+    "  --help          this text\n";
 
 namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kNotFound = 1;
 
-enum class Action { List, Show };
+enum class Action { List, Show, Help };
 
 struct Request {
     std::optional<std::filesystem::path> dataDir;
@@ -36,23 +37,62 @@ struct Request {
     std::string id;
 };
 
-std::optional<Request> Parse(const std::vector<std::string>& arguments) {
+struct ParsedRequest {
+    std::optional<Request> request;
+    std::string error;  // set when request is not
+};
+
+// The options may come before or after the words.
+ParsedRequest Parse(const std::vector<std::string>& arguments) {
     Request request;
-    std::size_t next = 0;
-    if (arguments.size() >= 2 && arguments[0] == "--data-dir") {
-        request.dataDir = arguments[1];
-        next = 2;
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            request.action = Action::Help;
+            return {request, {}};
+        }
+        if (argument == "--data-dir" && i + 1 < arguments.size()) {
+            request.dataDir = arguments[++i];
+        } else if (argument.starts_with("-")) {
+            return {std::nullopt, "unknown or incomplete option \"" + argument + "\""};
+        } else {
+            words.push_back(argument);
+        }
     }
-    const std::size_t rest = arguments.size() - next;
-    if (rest == 1 && arguments[next] == "list") {
-        return request;
+    if (words.size() == 1 && words[0] == "list") {
+        return {request, {}};
     }
-    if (rest == 2 && arguments[next] == "show") {
+    if (words.size() == 2 && words[0] == "show") {
         request.action = Action::Show;
-        request.id = arguments[next + 1];
-        return request;
+        request.id = words[1];
+        return {request, {}};
     }
-    return std::nullopt;
+    if (words.empty()) {
+        return {std::nullopt, "say what to do: list, or show ID"};
+    }
+    if (words[0] == "show" && words.size() == 1) {
+        return {std::nullopt, "show needs the id of a profile"};
+    }
+    if (words[0] == "list" || words[0] == "show") {
+        return {std::nullopt, "too many words after " + words[0]};
+    }
+    return {std::nullopt, "\"" + words[0] + "\" is neither list nor show"};
+}
+
+// False, having said so, when the data folder is not there to look at.
+bool FolderExists(const std::filesystem::path& folder, std::ostream& err) {
+    std::error_code failure;
+    const std::filesystem::file_status status = std::filesystem::status(folder, failure);
+    if (!std::filesystem::exists(status)) {
+        err << folder.string() << " does not exist\n";
+        return false;
+    }
+    if (!std::filesystem::is_directory(status)) {
+        err << folder.string() << " is not a folder\n";
+        return false;
+    }
+    return true;
 }
 
 void ListProfile(const PlayerData& player, std::ostream& out) {
@@ -81,7 +121,7 @@ int Show(const std::vector<ProfileFile>& files, const std::string& id,
         return file.player && file.player->UniqueId() == id;
     });
     if (found == files.end()) {
-        err << "profiles: no readable profile with id " << json_values::StringText(id) << " in "
+        err << "no readable profile with id " << json_values::StringText(id) << " in "
             << folder.string() << '\n';
         return kNotFound;
     }
@@ -94,18 +134,32 @@ int Show(const std::vector<ProfileFile>& files, const std::string& id,
 
 int RunProfilesCommand(const std::vector<std::string>& arguments, std::ostream& out,
                        std::ostream& err) {
-    const std::optional<Request> request = Parse(arguments);
-    if (!request) {
-        err << kProfilesUsage;
+    const ParsedRequest parsed = Parse(arguments);
+    if (!parsed.request) {
+        err << parsed.error << "; see tovik profiles --help\n";
         return kUsageError;
     }
-    const std::filesystem::path folder = PlayersFolder(
-        engine::assets::ResolveDataFolder({"tovik", "TOVIK_DATA_DIR", request->dataDir}));
+    const Request& request = *parsed.request;
+    if (request.action == Action::Help) {
+        out << kProfilesUsage;
+        return 0;
+    }
+    const std::optional<std::filesystem::path> dataFolder = ChooseDataFolder(request.dataDir, err);
+    if (!dataFolder) {
+        return kNoDataFolderStatus;
+    }
+    if (!FolderExists(*dataFolder, err)) {
+        return kNotFound;
+    }
+    const std::filesystem::path folder = PlayersFolder(*dataFolder);
     const std::vector<ProfileFile> files = ReadProfileFolder(folder);
-    if (request->action == Action::List) {
+    if (request.action == Action::List) {
+        if (files.empty()) {
+            err << "no profiles in " << dataFolder->string() << '\n';
+        }
         return List(files, out);
     }
-    return Show(files, request->id, folder, out, err);
+    return Show(files, request.id, folder, out, err);
 }
 
 }  // namespace tovik

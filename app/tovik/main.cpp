@@ -5,9 +5,11 @@
 #include "app/tovik/AppCommand.h"
 #include "app/tovik/CommandLine.h"
 #include "app/tovik/GalleryCommand.h"
+#include "app/tovik/LinePrefix.h"
 #include "app/tovik/ProfilesCommand.h"
 
 int main(int argc, char** argv) {
+    const tovik::LinePrefix namedMessages(std::cerr, "tovik: ");
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments.front() == "profiles") {
         return tovik::RunProfilesCommand({arguments.begin() + 1, arguments.end()}, std::cout,
@@ -15,7 +17,7 @@ int main(int argc, char** argv) {
     }
     const tovik::ParsedCommandLine parsed = tovik::ParseCommandLine(arguments, TOVIK_CONTENT_DIR);
     if (!parsed.options) {
-        std::cerr << "tovik: " << parsed.error << '\n' << tovik::kUsage;
+        std::cerr << parsed.error << "; see tovik --help\n";
         return 2;
     }
     const tovik::CommandLine& options = *parsed.options;

@@ -1,12 +1,11 @@
 #include "engine/anim/ControllerLoader.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/JsonFields.h"
 #include "engine/anim/StateJson.h"
 #include "engine/anim/TransitionJson.h"
+#include "engine/core/WholeFile.h"
 
 namespace engine::anim {
 namespace {
@@ -139,13 +138,13 @@ LoadResult LoadController(const json& document) {
 
 LoadResult LoadControllerFile(const std::filesystem::path& path) {
     const std::string where = "controller file '" + path.string() + "'";
-    std::ifstream file(path);
-    if (!file) {
-        return Failed(where + ": cannot be opened");
+    const WholeFile file = ReadWholeFile(path);
+    if (!file.bytes) {
+        return Failed(where + ": " + file.failure);
     }
     json document;
     try {
-        document = json::parse(file);
+        document = json::parse(*file.bytes);
     } catch (const json::parse_error& failure) {
         return Failed(where + ": " + failure.what());
     }

@@ -15,7 +15,7 @@ std::optional<std::filesystem::path> Environment(const std::string& name) {
 }
 }  // namespace
 
-std::filesystem::path ResolveDataFolder(const DataFolderChoice& choice) {
+std::optional<std::filesystem::path> ResolveDataFolder(const DataFolderChoice& choice) {
     if (choice.commandLine && !choice.commandLine->empty()) {
         return *choice.commandLine;
     }
@@ -28,7 +28,7 @@ std::filesystem::path ResolveDataFolder(const DataFolderChoice& choice) {
     if (auto home = Environment("HOME")) {
         return *home / ".local" / "share" / choice.appName;
     }
-    return std::filesystem::current_path() / choice.appName;
+    return std::nullopt;
 }
 
 const std::filesystem::path& PersistentDataFolder() {

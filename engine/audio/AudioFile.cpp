@@ -1,12 +1,10 @@
 #include "engine/audio/AudioFile.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 #include "engine/audio/OggReader.h"
 #include "engine/audio/WavReader.h"
+#include "engine/core/WholeFile.h"
 
 namespace engine::audio {
 namespace {
@@ -28,13 +26,12 @@ DecodeResult DecodeAudio(std::span<const std::uint8_t> bytes) {
 }
 
 DecodeResult DecodeAudioFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return DecodeResult::Failure("cannot open the file");
+    const WholeFile file = ReadWholeFile(path);
+    if (!file.bytes) {
+        return DecodeResult::Failure("the file " + file.failure);
     }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                          std::istreambuf_iterator<char>()};
-    return DecodeAudio(bytes);
+    return DecodeAudio(
+        std::span(reinterpret_cast<const std::uint8_t*>(file.bytes->data()), file.bytes->size()));
 }
 
 }  // namespace engine::audio

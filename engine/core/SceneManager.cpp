@@ -25,6 +25,14 @@ bool SceneManager::IsRegistered(std::string_view name) const {
     return builders_.find(name) != builders_.end();
 }
 
+std::vector<std::string> SceneManager::RegisteredNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : builders_) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 AsyncOperation SceneManager::LoadAsync(std::string_view name, LoadMode mode) {
     AsyncOperation operation;
     if (!IsRegistered(name)) {

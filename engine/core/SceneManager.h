@@ -34,6 +34,8 @@ public:
 
     void Register(std::string name, Builder builder);
     bool IsRegistered(std::string_view name) const;
+    // In alphabetical order.
+    std::vector<std::string> RegisteredNames() const;
 
     AsyncOperation LoadAsync(std::string_view name, LoadMode mode);
     AsyncOperation UnloadAsync(std::string_view name);

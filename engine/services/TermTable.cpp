@@ -1,17 +1,19 @@
 #include "engine/services/TermTable.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/WholeFile.h"
 
 namespace engine::services {
 
 std::optional<TermTable> ReadTermTable(const std::filesystem::path& file, std::string& error) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        error = file.string() + ": cannot be read";
+    const WholeFile read = ReadWholeFile(file);
+    if (!read.bytes) {
+        error = file.string() + ": " + read.failure;
         return std::nullopt;
     }
-    const nlohmann::json json = nlohmann::json::parse(stream, nullptr, /*allow_exceptions=*/false);
+    const nlohmann::json json =
+        nlohmann::json::parse(*read.bytes, nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded()) {
         error = file.string() + ": not valid JSON";
         return std::nullopt;

@@ -1,9 +1,8 @@
 #include "src/automation/Runner.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "engine/core/WholeFile.h"
 #include "src/automation/Session.h"
 #include "src/automation/StateDump.h"
 
@@ -53,13 +52,12 @@ RunResult RunText(std::string_view text, Target& app, std::ostream& out, std::os
 
 bool RunFile(const std::filesystem::path& file, Target& app, std::ostream& out, std::ostream& err,
              const Language& language) {
-    std::ifstream stream(file, std::ios::binary);
-    const std::string text(std::istreambuf_iterator<char>(stream), {});
-    if (!stream.is_open() || stream.bad()) {
-        err << "cannot read the script " << file << '\n';
+    const engine::WholeFile script = engine::ReadWholeFile(file);
+    if (!script.bytes) {
+        err << "the script " << file << " " << script.failure << '\n';
         return false;
     }
-    return RunText(text, app, out, err, language).passed;
+    return RunText(*script.bytes, app, out, err, language).passed;
 }
 
 }  // namespace tovik::automation

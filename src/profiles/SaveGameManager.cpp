@@ -78,7 +78,10 @@ void SaveGameManager::LoadCurrentIndex() {
     // The index only chooses among the profiles, which live in files of their own: a damaged
     // "users.txt" costs the choice, never a profile.
     if (const std::string failure = ReadSaveFile(saveFilePath_, users_); !failure.empty()) {
-        LogFailure(failure, saveFilePath_);
+        engine::Log("the list of children in " + saveFilePath_.string() +
+                    " could not be read; each child's own file is kept, and the first child is "
+                    "chosen (" +
+                    failure + ")");
         users_.SetCurrentPlayerIndex(0);
     }
 }

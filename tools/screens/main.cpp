@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/tovik/DataFolderChoice.h"
 #include "app/tovik/OffscreenScreenshots.h"
 #include "app/tovik/WindowApp.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/DataFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -48,11 +48,15 @@ int main(int argc, char** argv) {
         std::cerr << "usage: tovik-screens level-select|adult-check FILE\n";
         return 2;
     }
+    const auto dataFolder = tovik::ChooseDataFolder(std::nullopt, std::cerr);
+    if (!dataFolder) {
+        return tovik::kNoDataFolderStatus;
+    }
     tovik::PrepareOffscreenScreenshots();
     tovik::App::Settings settings;
     settings.paths.content = TOVIK_CONTENT_DIR;
     settings.paths.builtContent = TOVIK_BUILT_CONTENT_DIR;
-    settings.paths.data = engine::assets::ResolveDataFolder({"tovik", "TOVIK_DATA_DIR", {}});
+    settings.paths.data = *dataFolder;
     settings.registerMoreScenes = [](engine::SceneManager& scenes, const tovik::SceneKit& kit) {
         scenes.Register(std::string(kPreviewScene),
                         [&kit](engine::Scene& scene) { BuildPreview(scene, kit); });

@@ -38,8 +38,8 @@ protected:
             return {};
         }
         Synthesizers synthesizers{english_, spanish_, recipes_.Renderer()};
-        std::ostringstream log;
-        return BuildContent(*plan, Out(), synthesizers, log);
+        log_.str("");
+        return BuildContent(*plan, Out(), synthesizers, log_);
     }
 
     // Builds and expects success.
@@ -63,6 +63,8 @@ protected:
     FakeVoice english_{"en"};
     FakeVoice spanish_{"es"};
     FakeRecipes recipes_;
+    // What the last build said.
+    std::ostringstream log_;
 };
 
 }  // namespace tovik::content::testing

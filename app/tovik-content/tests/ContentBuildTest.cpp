@@ -88,6 +88,8 @@ TEST_F(ContentBuildTest, ARebuildMakesOnlyWhatChangedAndRemovesWhatLostItsSource
     SpeakBalloons("Let's pop!", "¡A reventar!");
     const BuildTotals first = BuildCleanly();
     EXPECT_EQ(first.synthesized, 3);
+    EXPECT_EQ(first.made, 3);
+    EXPECT_NE(log_.str(), "");
     english_.TakeSpoken();
     spanish_.TakeSpoken();
     recipes_.TakeRendered();
@@ -95,6 +97,8 @@ TEST_F(ContentBuildTest, ARebuildMakesOnlyWhatChangedAndRemovesWhatLostItsSource
     const BuildTotals unchanged = BuildCleanly();
     EXPECT_EQ(unchanged.synthesized, 0);
     EXPECT_EQ(unchanged.fromCache, 3);
+    EXPECT_EQ(unchanged.made, 0);
+    EXPECT_EQ(log_.str(), "") << "nothing to say when nothing changed";
     EXPECT_EQ(english_.TakeSpoken(), std::vector<std::string>{});
     EXPECT_EQ(spanish_.TakeSpoken(), std::vector<std::string>{});
     EXPECT_EQ(recipes_.TakeRendered(), 0);
@@ -102,6 +106,7 @@ TEST_F(ContentBuildTest, ARebuildMakesOnlyWhatChangedAndRemovesWhatLostItsSource
     SpeakBalloons("Pop them all!", "¡A reventar!");
     const BuildTotals changed = BuildCleanly();
     EXPECT_EQ(changed.synthesized, 1);
+    EXPECT_EQ(changed.made, 1);
     EXPECT_EQ(english_.TakeSpoken(), std::vector<std::string>{"Pop them all!"});
     EXPECT_EQ(spanish_.TakeSpoken(), std::vector<std::string>{});
 

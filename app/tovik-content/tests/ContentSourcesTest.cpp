@@ -37,6 +37,14 @@ TEST_F(ContentSourcesTest, AFaultyFileIsNamedWithTheEntryAndTheReason) {
         EXPECT_FALSE(LoadContentSources(content.Root(), errors));
         EXPECT_EQ(errors, std::vector<std::string>{expected.fault});
     }
+    for (const char* file : {"localization/en.json", "sounds/required.json"}) {
+        engine::testing::TempFolder content;
+        std::filesystem::create_directories(content.Path(file));
+        std::vector<std::string> errors;
+        EXPECT_FALSE(LoadContentSources(content.Root(), errors));
+        EXPECT_EQ(errors,
+                  std::vector<std::string>{std::string(file) + ": is a folder, not a file"});
+    }
     std::vector<std::string> errors;
     EXPECT_FALSE(LoadContentSources(content_.Root() / "missing", errors));
     EXPECT_EQ(errors.size(), 1u);

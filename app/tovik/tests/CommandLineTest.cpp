@@ -55,6 +55,12 @@ TEST(CommandLineTest, RejectsBadInputWithAReason) {
         {{"--window"}, "unknown or incomplete option \"--window\""},
         {{"--screenshot"}, "unknown or incomplete option \"--screenshot\""},
         {{"--scene", "balloons"}, "--scene runs only with --screenshot"},
+        {{"--headless", "--script", "play.tovik", "--frames", "5"},
+         "--frames does not go with --script: a script runs to its last line"},
+        {{"--script", "play.tovik", "--frames", "5"},
+         "--frames does not go with --script: a script runs to its last line"},
+        {{"--frames", "5"}, "--frames runs only with --headless or --screenshot"},
+        {{"--gallery", "--frames", "5"}, "--frames runs only with --headless or --screenshot"},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseCommandLine(c.arguments, "/default");

@@ -73,8 +73,11 @@ TEST_F(ProfilesCommandTest, ShowsTheStoredFieldsOfOneProfile) {
 
     EXPECT_EQ(Run({"--data-dir", data_.Root().string(), "show", "broken"}), 1);
     EXPECT_EQ(out_.str(), "");
-    EXPECT_EQ(err_.str(), R"(profiles: no readable profile with id "broken" in )" +
+    EXPECT_EQ(err_.str(), R"(no readable profile with id "broken" in )" +
                               (data_.Root() / "players").string() + "\n");
+
+    EXPECT_EQ(Run({"show", kAnaId, "--data-dir", data_.Root().string()}), 0)
+        << "options after the words";
 }
 
 TEST_F(ProfilesCommandTest, WithoutAFolderOptionReadsTheAppsDataFolder) {
@@ -83,22 +86,52 @@ TEST_F(ProfilesCommandTest, WithoutAFolderOptionReadsTheAppsDataFolder) {
     ::unsetenv("TOVIK_DATA_DIR");
 }
 
-TEST_F(ProfilesCommandTest, NeverCreatesWhatIsMissing) {
+TEST_F(ProfilesCommandTest, AnEmptyOrMissingFolderIsSaidAndNeverCreated) {
+    const std::filesystem::path missing = data_.Root() / "missing";
     const std::filesystem::path empty = data_.Root() / "empty";
-    EXPECT_EQ(Run({"--data-dir", empty.string(), "list"}), 0);
-    EXPECT_EQ(out_.str(), "");
-    EXPECT_EQ(Run({"--data-dir", empty.string(), "show", kAnaId}), 1);
-    EXPECT_FALSE(std::filesystem::exists(empty));
+    std::filesystem::create_directories(empty);
+    const std::filesystem::path file = data_.Write("file", "");
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::string error;
+    } cases[] = {
+        {{"list", "--data-dir", empty.string()}, 0, "no profiles in " + empty.string() + "\n"},
+        {{"list", "--data-dir", missing.string()}, 1, missing.string() + " does not exist\n"},
+        {{"show", kAnaId, "--data-dir", missing.string()},
+         1,
+         missing.string() + " does not exist\n"},
+        {{"list", "--data-dir", file.string()}, 1, file.string() + " is not a folder\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.arguments), c.status) << c.arguments.back();
+        EXPECT_EQ(out_.str(), "");
+        EXPECT_EQ(err_.str(), c.error);
+    }
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_FALSE(std::filesystem::exists(empty / "players"));
 }
 
-TEST_F(ProfilesCommandTest, WrongArgumentsGiveTheUsage) {
-    const std::vector<std::vector<std::string>> cases = {
-        {}, {"lst"}, {"show"}, {"list", "extra"}, {"--data-dir"}, {"list", "--data-dir", "x"},
+TEST_F(ProfilesCommandTest, WrongArgumentsSayWhatIsWrongInOneLine) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string error;
+    } cases[] = {
+        {{}, "say what to do: list, or show ID"},
+        {{"lst"}, "\"lst\" is neither list nor show"},
+        {{"show"}, "show needs the id of a profile"},
+        {{"list", "extra"}, "too many words after list"},
+        {{"--data-dir"}, "unknown or incomplete option \"--data-dir\""},
+        {{"list", "--all"}, "unknown or incomplete option \"--all\""},
     };
-    for (const auto& arguments : cases) {
-        EXPECT_EQ(Run(arguments), 2);
-        EXPECT_EQ(err_.str(), kProfilesUsage);
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.arguments), 2);
+        EXPECT_EQ(err_.str(), c.error + "; see tovik profiles --help\n");
     }
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_EQ(out_.str(), kProfilesUsage);
+    EXPECT_EQ(Run({"list", "-h"}), 0);
+    EXPECT_EQ(out_.str(), kProfilesUsage);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "engine/anim/ControllerLoader.h"
 #include "engine/anim/StateHash.h"
 #include "engine/anim/tests/AnimTestSupport.h"
+#include "engine/core/tests/TempFolder.h"
 
 namespace engine::anim {
 namespace {
@@ -50,14 +50,10 @@ constexpr const char* kDocumentedExample = R"json({
   }]
 })json";
 
-std::filesystem::path WriteFile(const std::string& name, const std::string& text) {
-    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / name;
-    std::ofstream(path) << text;
-    return path;
-}
-
 TEST(ControllerLoader, ReadsEveryPartOfAFile) {
-    const LoadResult result = LoadControllerFile(WriteFile("example.json", kDocumentedExample));
+    const engine::testing::TempFolder folder;
+    const LoadResult result =
+        LoadControllerFile(folder.Write("example.json", std::string_view(kDocumentedExample)));
     ASSERT_TRUE(result.definition) << result.error;
     const ControllerDefinition& definition = *result.definition;
 
@@ -119,17 +115,20 @@ TEST(ControllerLoader, ReadsEveryPartOfAFile) {
 }
 
 TEST(ControllerLoader, FileErrorsNameTheFile) {
-    const std::filesystem::path missing = std::filesystem::path(::testing::TempDir()) / "none.json";
+    const engine::testing::TempFolder folder;
+    const std::filesystem::path missing = folder.Path("none.json");
     EXPECT_EQ(LoadControllerFile(missing).error,
-              "controller file '" + missing.string() + "': cannot be opened");
+              "controller file '" + missing.string() + "': does not exist");
+    EXPECT_EQ(LoadControllerFile(folder.Root()).error,
+              "controller file '" + folder.Root().string() + "': is a folder, not a file");
 
-    const std::filesystem::path broken = WriteFile("broken.json", R"({"layers": [)");
+    const std::filesystem::path broken = folder.Write("broken.json", R"({"layers": [)");
     const LoadResult parsed = LoadControllerFile(broken);
     EXPECT_FALSE(parsed.definition);
     EXPECT_EQ(parsed.error.rfind("controller file '" + broken.string() + "': ", 0), 0u)
         << parsed.error;
 
-    const std::filesystem::path invalid = WriteFile("invalid.json", R"({"layers": []})");
+    const std::filesystem::path invalid = folder.Write("invalid.json", R"({"layers": []})");
     EXPECT_EQ(LoadControllerFile(invalid).error,
               "controller file '" + invalid.string() +
                   "': controller: \"layers\" must hold at least one layer");

@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
+#include "engine/core/tests/TempFolder.h"
 #include "engine/render/tests/RenderTestSupport.h"
 
 namespace engine::render {
@@ -16,19 +16,10 @@ namespace {
 
 class PngFileTest : public ::testing::Test {
 protected:
-    PngFileTest()
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("tovik-render-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                   "-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(folder_);
-    }
-    ~PngFileTest() override { std::filesystem::remove_all(folder_); }
-
-    std::filesystem::path Path(const std::string& name) const { return folder_ / name; }
+    std::filesystem::path Path(const std::string& name) const { return folder_.Path(name); }
 
 private:
-    std::filesystem::path folder_;
+    engine::testing::TempFolder folder_;
 };
 
 TEST_F(PngFileTest, SavedPixelsLoadBackExactlyWithStraightAlpha) {

@@ -107,7 +107,7 @@ TEST_F(LocalizationTest, AMissingLanguageFileIsAnError) {
     folder_.Write("es.json", R"({"PLAY": "Jugar"})");
     std::string error;
     EXPECT_EQ(Localization::Load(folder_.Root(), error), nullptr);
-    EXPECT_EQ(error, folder_.Path("en.json").string() + ": cannot be read");
+    EXPECT_EQ(error, folder_.Path("en.json").string() + ": does not exist");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/tests/TempFolder.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RecordingRenderer.h"
 
@@ -19,15 +20,14 @@ protected:
 };
 
 TEST_F(PictureLibraryTest, LoadsAPngFileOnce) {
-    const std::filesystem::path path =
-        std::filesystem::path(::testing::TempDir()) / "picture-library.png";
+    const engine::testing::TempFolder folder;
+    const std::filesystem::path path = folder.Path("picture-library.png");
     ASSERT_TRUE(render::SavePng(render::Image(3, 2, {10, 20, 30, 255}), path).Saved());
     PictureLibrary library(renderer_);
     const render::TextureId texture = library.Picture(path.string());
     ASSERT_NE(texture, render::kNoTexture);
     EXPECT_EQ(renderer_.TextureSize(texture), (Vec2{3, 2}));
     EXPECT_EQ(library.Picture(path.string()), texture);
-    std::filesystem::remove(path);
 }
 
 TEST_F(PictureLibraryTest, DrawsAnEmojiWithTheColourFont) {

@@ -127,7 +127,8 @@ TEST_F(RunnerTest, AScriptFileRunsLikeItsText) {
     EXPECT_TRUE(RunFile(folder.Write("empty.tovik", ""), app_, out_, err_));
     EXPECT_FALSE(RunFile(folder.Write("bad.tovik", "expect scene Menus\n"), app_, out_, err_));
     EXPECT_FALSE(RunFile(folder.Path("missing.tovik"), app_, out_, err_));
-    EXPECT_NE(err_.str().find("cannot read the script \"" + folder.Path("missing.tovik").string()),
+    EXPECT_NE(err_.str().find("the script \"" + folder.Path("missing.tovik").string() +
+                              "\" does not exist"),
               std::string::npos)
         << err_.str();
 }

@@ -242,8 +242,11 @@ TEST_F(SaveGameManagerTest, UnreadableUsersFileGivesTheFirstProfileAndLosesNone)
         Restart();
         EXPECT_EQ(manager_->UsersData().Players().size(), 2u);
         EXPECT_EQ(manager_->UsersData().CurrentPlayerIndex(), 0);
-        EXPECT_EQ(log_.Lines(),
-                  std::vector<std::string>{std::string(c.failure) + " " + usersFile.string()});
+        EXPECT_EQ(log_.Lines(), std::vector<std::string>{
+                                    "the list of children in " + usersFile.string() +
+                                    " could not be read; each child's own file is kept, and the "
+                                    "first child is chosen (" +
+                                    c.failure + ")"});
         EXPECT_TRUE(manager_->IsLoaded());
         EXPECT_EQ(loaded_, 1);
     }

@@ -24,7 +24,8 @@ TEST(SdlAudioTest, PlaysThroughTheDeviceOrSilentlyWhenNoneOpens) {
         EXPECT_EQ(dynamic_cast<audio::SdlAudioOutput*>(&output) != nullptr, c.device) << c.driver;
         EXPECT_EQ(dynamic_cast<audio::HeadlessAudioOutput*>(&output) != nullptr, !c.device)
             << c.driver;
-        EXPECT_EQ(log.Contains("playing silently"), !c.device) << c.driver;
+        EXPECT_EQ(log.Lines().size(), c.device ? 0u : 1u) << ::testing::PrintToString(log.Lines());
+        EXPECT_EQ(log.Contains("plays silently"), !c.device) << c.driver;
         engine.Step(1.0f / 60.0f);
         EXPECT_GT(audio->GetMixer().Position(), 0u) << "frames advance the output either way";
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/tests/OffscreenWindowTest.h"
+#include "engine/core/tests/TempFolder.h"
 #include "engine/render/RectShapes.h"
 
 namespace engine::sdl {
@@ -60,8 +61,8 @@ TEST_F(SdlLoopTest, QuittingEndsTheLoopBeforeTheNextFrame) {
 }
 
 TEST_F(SdlLoopTest, ScreenshotShowsTheLastFrameDrawn) {
-    const std::filesystem::path path =
-        std::filesystem::path(::testing::TempDir()) / "sdl-loop-screenshot.png";
+    const engine::testing::TempFolder folder;
+    const std::filesystem::path path = folder.Path("sdl-loop-screenshot.png");
     SdlLoop loop(engine_, *window_, *pump_, [&](render::Renderer& renderer) {
         ++draws_;
         // Only the last frame has the rectangle.
@@ -81,14 +82,15 @@ TEST_F(SdlLoopTest, ScreenshotShowsTheLastFrameDrawn) {
     EXPECT_EQ(screenPixel(5, 5), (render::Rgba8{255, 0, 0, 255})) << "bottom-left";
     EXPECT_EQ(screenPixel(5, kHeight - 5), (render::Rgba8{0, 0, 0, 255})) << "top-left";
     EXPECT_EQ(screenPixel(kWidth - 5, 5), (render::Rgba8{0, 0, 0, 255})) << "bottom-right";
-    std::filesystem::remove(path);
 }
 
 TEST_F(SdlLoopTest, NoScreenshotWithoutAFrame) {
     SdlLoop loop(engine_, *window_, *pump_, countDraws_);
     PushQuit();
-    const auto saved = loop.ScreenshotAfter(3, ::testing::TempDir() + "never-written.png");
+    const engine::testing::TempFolder folder;
+    const auto saved = loop.ScreenshotAfter(3, folder.Path("never-written.png"));
     EXPECT_FALSE(saved.Saved());
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("never-written.png")));
     EXPECT_EQ(draws_, 0);
 }
 
