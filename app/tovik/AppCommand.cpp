@@ -5,9 +5,11 @@
 #include "app/tovik/OffscreenScreenshots.h"
 #include "app/tovik/WindowApp.h"
 #include "engine/assets/DataFolder.h"
+#include "engine/core/Random.h"
 #include "src/automation/Runner.h"
 #include "src/core/root/GameConstants.h"
 #include "src/core/root/LoadingManager.h"
+#include "src/profiles/CalendarMonth.h"
 #include "src/shell/AppTarget.h"
 #include "src/shell/HeadlessApp.h"
 
@@ -16,6 +18,16 @@ namespace {
 
 // Enough for the profiles to load and the first menu to come in.
 constexpr int kFramesToHomeScreen = 60;
+
+// Before the app starts, so that its first draw and its first date are already the fixed ones.
+void FixDrawsAndDate(const CommandLine& options) {
+    if (options.seed) {
+        engine::Random::FixSeedForTests(*options.seed);
+    }
+    if (options.today) {
+        FixLocalDate(*options.today);
+    }
+}
 
 App::Settings SettingsFor(const CommandLine& options) {
     App::Settings settings;
@@ -44,12 +56,13 @@ std::string Describe(AppTarget& app) {
 }  // namespace
 
 int RunAppHeadless(const CommandLine& options) {
-    auto headless = HeadlessApp::Create(SettingsFor(options), std::cerr);
+    FixDrawsAndDate(options);
+    auto headless = HeadlessApp::Launch(SettingsFor(options), std::cerr);
     if (!headless) {
         return 1;
     }
-    headless->GetApp().Launch();
-    AppTarget target(*headless);
+    AppTarget target(
+        *headless, HeadlessApp::RelaunchIn(headless, [&options] { return SettingsFor(options); }));
     if (options.script) {
         return automation::RunFile(*options.script, target, std::cout, std::cerr) ? 0 : 1;
     }
@@ -65,6 +78,7 @@ int RunAppInWindow(const CommandLine& options) {
     if (options.script) {
         PrepareOffscreenScreenshots();
     }
+    FixDrawsAndDate(options);
     auto window = WindowApp::Open(SettingsFor(options), !options.script, std::cerr);
     if (!window) {
         return 1;
@@ -79,6 +93,7 @@ int RunAppInWindow(const CommandLine& options) {
 
 int RunAppScreenshot(const CommandLine& options) {
     PrepareOffscreenScreenshots();
+    FixDrawsAndDate(options);
     auto window = WindowApp::Open(SettingsFor(options), false, std::cerr);
     if (!window) {
         return 1;

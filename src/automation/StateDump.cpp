@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace tovik::automation {
@@ -15,7 +16,11 @@ std::span<const Entry> Latest(const std::vector<Entry>& entries) {
 nlohmann::ordered_json SoundsJson(const std::vector<PlayedSound>& sounds) {
     auto list = nlohmann::ordered_json::array();
     for (const PlayedSound& sound : Latest(sounds)) {
-        list.push_back({{"name", sound.name}, {"time", sound.time}});
+        nlohmann::ordered_json entry = {{"name", sound.name}, {"time", sound.time}};
+        if (!sound.language.empty()) {
+            entry["language"] = sound.language;
+        }
+        list.push_back(std::move(entry));
     }
     return list;
 }
@@ -32,12 +37,26 @@ nlohmann::ordered_json EventsJson(const std::vector<SentEvent>& events) {
     return list;
 }
 
+nlohmann::ordered_json ObjectsJson(const std::vector<VisibleObject>& objects) {
+    auto list = nlohmann::ordered_json::array();
+    for (const VisibleObject& object : objects) {
+        nlohmann::ordered_json entry = {{"path", object.path}};
+        if (object.text) {
+            entry["text"] = *object.text;
+        }
+        entry["at"] = {object.at.x, object.at.y};
+        entry["taps"] = object.takesTaps;
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
 }  // namespace
 
 nlohmann::ordered_json StateDump(const Target& app) {
     return {
         {"scene", app.ActiveScene()},         {"menu", app.CurrentMenu()},
-        {"stack", app.MenuStack()},           {"objects", app.VisibleObjects()},
+        {"stack", app.MenuStack()},           {"objects", ObjectsJson(app.VisibleObjects())},
         {"sounds", SoundsJson(app.Sounds())}, {"events", EventsJson(app.Events())},
         {"gameTime", app.GameTime()},         {"unscaledTime", app.UnscaledTime()},
     };
