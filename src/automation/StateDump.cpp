@@ -1,6 +1,7 @@
 #include "src/automation/StateDump.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <utility>
 #include <vector>
@@ -44,7 +45,8 @@ nlohmann::ordered_json ObjectsJson(const std::vector<VisibleObject>& objects) {
         if (object.text) {
             entry["text"] = *object.text;
         }
-        entry["at"] = {object.at.x, object.at.y};
+        // Whole pixels: enough to find a thing, short enough to read.
+        entry["at"] = {std::lround(object.at.x), std::lround(object.at.y)};
         entry["taps"] = object.takesTaps;
         list.push_back(std::move(entry));
     }

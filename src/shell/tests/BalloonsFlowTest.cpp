@@ -201,5 +201,34 @@ TEST_F(BalloonsFlowTest, ARoundIsThinnedToTheLevelsBalloonsInAFixedPattern) {
     }
 }
 
+class BalloonsLevelBySeedTest : public BalloonsFlowTest,
+                                public ::testing::WithParamInterface<int> {};
+
+// Each pass waits for the panel to show a letter, taps the balloon that bears it and waits for
+// the panel to move on; the panel empties when the last balloon pops.
+TEST_P(BalloonsLevelBySeedTest, AScriptThatReadsTheLetterEachRoundPlaysTheLevelToTheEnd) {
+    SaveProfiles({ChildWithScore(0)});
+    Launch();
+    Script("seed " + std::to_string(GetParam()) + R"(
+        wait-until menu Main within 3
+        tap Menus/Main/Scroll/Grid/GAME_BALLOONS/PlayButton
+        wait-until scene balloons within 5
+        mark
+        repeat
+            wait-until not text Hud/NextLetter/Card/Letter/Label "" within 10
+            let L = text Hud/NextLetter/Card/Letter/Label
+            tap Balloons/Balloon_$L
+            expect sound VO_GENERIC_LETTER_$L
+            wait-until not text Hud/NextLetter/Card/Letter/Label $L within 5
+        until text Hud/NextLetter/Card/Letter/Label "" within 60
+        wait-until event LevelCompleted Success=True Score=1 within 20
+        expect no-sound VO_GENERIC_MISTAKE
+        expect sound SFX_BALLOONS_POP count 2
+    )");
+    EXPECT_EQ(Score(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(TenSeeds, BalloonsLevelBySeedTest, ::testing::Range(1, 11));
+
 }  // namespace
 }  // namespace tovik::testing
