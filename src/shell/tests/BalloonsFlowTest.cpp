@@ -29,6 +29,19 @@ std::shared_ptr<PlayerData> ChildWithScore(int score) {
     return child;
 }
 
+// Right taps to the end of the round: each pass waits for the panel to show a letter, taps the
+// balloon that bears it and waits for the panel to move on; the panel empties when the last
+// balloon pops.
+constexpr const char* kRightTapsToTheEnd = R"(
+    repeat
+        wait-until not text Hud/NextLetter/Card/Letter/Label "" within 10
+        let L = text Hud/NextLetter/Card/Letter/Label
+        tap Balloons/Balloon_$L
+        expect sound VO_GENERIC_LETTER_$L
+        wait-until not text Hud/NextLetter/Card/Letter/Label $L within 5
+    until text Hud/NextLetter/Card/Letter/Label "" within 60
+)";
+
 class BalloonsFlowTest : public ScenarioTest {
 protected:
     void OpenBalloons(int score = 0) {
@@ -84,12 +97,7 @@ TEST_F(BalloonsFlowTest, ARoundOfRightTapsIsASuccessThatRaisesTheScoreAndBeginsT
     WaitForPlay();
     ASSERT_EQ(Game().StartingBalloons(), 3) << "the first level asks for three";
     const auto writtenBefore = std::filesystem::last_write_time(ProfileFile());
-    Script("mark");
-    for (int pop = 0; pop < 3; ++pop) {
-        const std::string letter = Game().TargetLetter();
-        Script("tap " + BalloonPath(true) + "\nexpect sound VO_GENERIC_LETTER_" + letter);
-        Script("wait 0.6");
-    }
+    Script(kRightTapsToTheEnd);
     Script(R"(
         expect sound SFX_BALLOONS_POP count 2
         expect no-sound VO_GENERIC_MISTAKE
@@ -115,9 +123,7 @@ TEST_F(BalloonsFlowTest, MoreMistakesThanTheLevelAllowsIsAFailureThatLowersTheSc
                std::to_string(mistake + 1));
     }
     EXPECT_EQ(Game().Mistakes(), failuresMax + 1);
-    while (!Game().Balloons().empty()) {
-        Script("tap " + BalloonPath(true) + "\nwait 0.4");
-    }
+    Script(kRightTapsToTheEnd);
     // The report carries the score the failure left.
     Script("wait-until event LevelCompleted Success=False Difficulty=30 within 20");
     EXPECT_LT(Score(), 30);
@@ -204,8 +210,6 @@ TEST_F(BalloonsFlowTest, ARoundIsThinnedToTheLevelsBalloonsInAFixedPattern) {
 class BalloonsLevelBySeedTest : public BalloonsFlowTest,
                                 public ::testing::WithParamInterface<int> {};
 
-// Each pass waits for the panel to show a letter, taps the balloon that bears it and waits for
-// the panel to move on; the panel empties when the last balloon pops.
 TEST_P(BalloonsLevelBySeedTest, AScriptThatReadsTheLetterEachRoundPlaysTheLevelToTheEnd) {
     SaveProfiles({ChildWithScore(0)});
     Launch();
@@ -214,13 +218,8 @@ TEST_P(BalloonsLevelBySeedTest, AScriptThatReadsTheLetterEachRoundPlaysTheLevelT
         tap Menus/Main/Scroll/Grid/GAME_BALLOONS/PlayButton
         wait-until scene balloons within 5
         mark
-        repeat
-            wait-until not text Hud/NextLetter/Card/Letter/Label "" within 10
-            let L = text Hud/NextLetter/Card/Letter/Label
-            tap Balloons/Balloon_$L
-            expect sound VO_GENERIC_LETTER_$L
-            wait-until not text Hud/NextLetter/Card/Letter/Label $L within 5
-        until text Hud/NextLetter/Card/Letter/Label "" within 60
+    )" + kRightTapsToTheEnd +
+           R"(
         wait-until event LevelCompleted Success=True Score=1 within 20
         expect no-sound VO_GENERIC_MISTAKE
         expect sound SFX_BALLOONS_POP count 2
