@@ -1,5 +1,6 @@
 #include "src/shell/AppTarget.h"
 
+#include <algorithm>
 #include <charconv>
 #include <variant>
 
@@ -52,17 +53,16 @@ automation::SentEvent ToSentEvent(const engine::services::LoggedEvent& logged, d
     return event;
 }
 
-std::vector<const engine::audio::AudioChannel*> Channels(const SoundManager& sounds) {
-    auto& manager = const_cast<SoundManager&>(sounds);
-    std::vector<const engine::audio::AudioChannel*> channels{&manager.MusicSource(),
-                                                             &manager.VOSource()};
+std::vector<const engine::audio::AudioChannel*> Channels(SoundManager& sounds) {
+    std::vector<const engine::audio::AudioChannel*> channels{&sounds.MusicSource(),
+                                                             &sounds.VOSource()};
     channels.insert(channels.end(), sounds.SFXAudioSources().begin(),
                     sounds.SFXAudioSources().end());
     return channels;
 }
 
 // The language whose catalogue clip a channel now holds, told by the clip's file.
-std::string ClipLanguage(const SoundManager& sounds, const SoundData& entry, int variant) {
+std::string ClipLanguage(SoundManager& sounds, const SoundData& entry, int variant) {
     std::string found;
     int matches = 0;
     const auto channels = Channels(sounds);
@@ -175,12 +175,12 @@ void AppTarget::FollowSoundManager() {
         });
 }
 
-void AppTarget::Heard(const SoundManager& sounds, const SoundData& entry, int variant) {
+void AppTarget::Heard(SoundManager& sounds, const SoundData& entry, int variant) {
     const std::string name(EnumName(entry.Name()));
     sounds_.push_back({name, UnscaledTime(), ClipLanguage(sounds, entry, variant)});
     if (entry.Type() == SoundType::Music) {
         musicTrack_ = name;
-        musicClip_ = const_cast<SoundManager&>(sounds).MusicSource().Clip();
+        musicClip_ = sounds.MusicSource().Clip();
     }
 }
 

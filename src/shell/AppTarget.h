@@ -72,7 +72,7 @@ private:
     void Attach();
     // Each scene has its own sound manager; the newest one is followed.
     void FollowSoundManager();
-    void Heard(const SoundManager& sounds, const SoundData& entry, int variant);
+    void Heard(SoundManager& sounds, const SoundData& entry, int variant);
     // The object at `path` as a person could read it, or null with `why` set.
     const engine::GameObject* Shown(std::string_view path, std::string& why) const;
 
