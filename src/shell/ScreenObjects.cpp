@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Fill.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/OrthographicCamera.h"
 #include "engine/ui/PointerHandlers.h"
@@ -123,6 +124,10 @@ std::optional<engine::Vec2> ScreenCentre(const engine::GameObject& object,
 }
 
 std::optional<std::string> ShownText(const engine::GameObject& object) {
+    // A field is read for what was typed into it, not for its placeholder.
+    if (const auto* field = object.GetComponent<engine::ui::InputField>()) {
+        return field->GetText();
+    }
     if (const auto* text = object.GetComponent<engine::ui::Text>()) {
         return engine::text::EncodeUtf8(text->GetRichText().Characters());
     }

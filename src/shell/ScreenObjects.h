@@ -20,7 +20,8 @@ namespace tovik {
 // position in the world as the main camera shows it.
 std::optional<engine::Vec2> ScreenCentre(const engine::GameObject& object,
                                          const engine::SceneManager& scenes);
-// The whole text the object shows itself (a canvas text or a text in the world).
+// The whole text the object shows itself (a canvas text, a text in the world, or what was typed
+// into a text field).
 std::optional<std::string> ShownText(const engine::GameObject& object);
 // The object, or an active one under it, shows exactly `text`.
 bool ShowsText(const engine::GameObject& object, std::string_view text);

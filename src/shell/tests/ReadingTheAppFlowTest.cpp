@@ -78,7 +78,16 @@ TEST_F(ReadingTheAppFlowTest, TheDumpListsTheGameWorldWithTextsPlacesAndTaps) {
     EXPECT_TRUE(DumpedObject("Sky/Cloud").is_null());
 
     Script("let B = child Balloons " + letter + "\nexpect text $B/Label " + letter +
-           "\nexpect active Sky/Cloud[3]\nexpect inactive Sky/Cloud[4]\ntap $B\nexpect sound "
+           R"(
+        expect active Sky/Cloud[3]
+        expect inactive Sky/Cloud[4]
+        expect active Sky/Cloud
+        expect inactive Sky/Cloud[x]
+        expect inactive Sky/Cloud[]
+        expect inactive Sky[0]/Cloud[-1]
+        expect active Sky[0]/Cloud[0]
+        tap $B
+        expect sound )"
            "VO_GENERIC_LETTER_" +
            letter);
 }
@@ -141,8 +150,9 @@ TEST_F(ReadingTheAppFlowTest, TypingClearsAndCorrectsAFieldKeyByKey) {
         key Backspace 2
         type a
         expect text Menus/ProfileCreation/Card/Name/NameField/Text Anna
+        expect text Menus/ProfileCreation/Card/Name/NameField Anna
         clear
-        expect text Menus/ProfileCreation/Card/Name/NameField/Text ""
+        expect text Menus/ProfileCreation/Card/Name/NameField ""
         type "Ana María"
         key Enter
         expect text Menus/ProfileCreation/Card/Name/NameField/Text "Ana María"
