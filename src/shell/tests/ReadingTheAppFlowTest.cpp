@@ -115,6 +115,7 @@ TEST_F(ReadingTheAppFlowTest, ASpanishChildHearsSpanishClipsReadsSpanishSubtitle
         wait-until music fading within 1
         wait-until music volume 0.5 within 3
         wait-until music steady within 1
+        expect sound MUSIC_GAME_BALLOONS language any
         wait-until not text Hud/NextLetter/Card/Letter/Label "" within 10
         let L = text Hud/NextLetter/Card/Letter/Label
         tap Balloons/Balloon_$L
