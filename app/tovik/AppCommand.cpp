@@ -8,7 +8,10 @@
 #include "app/tovik/ScratchFolder.h"
 #include "app/tovik/WindowApp.h"
 #include "app/tovik/WindowDisplay.h"
+#include "engine/assets/DataFolder.h"
+#include "engine/core/Random.h"
 #include "src/automation/Runner.h"
+#include "src/profiles/CalendarMonth.h"
 #include "src/root/GameConstants.h"
 #include "src/root/LoadingManager.h"
 #include "src/shell/AppTarget.h"
@@ -20,6 +23,16 @@ namespace {
 // Enough for the profiles to load and the first menu to come in.
 constexpr int kFramesToHomeScreen = 60;
 constexpr int kUsageStatus = 2;
+
+// Before the app starts, so that its first draw and its first date are already the fixed ones.
+void FixDrawsAndDate(const CommandLine& options) {
+    if (options.seed) {
+        engine::Random::FixSeedForTests(*options.seed);
+    }
+    if (options.today) {
+        FixLocalDate(*options.today);
+    }
+}
 
 App::Settings SettingsFor(const CommandLine& options, std::filesystem::path dataFolder) {
     App::Settings settings;
@@ -69,12 +82,14 @@ int RunAppHeadless(const CommandLine& options) {
     if (!dataFolder) {
         return kNoDataFolderStatus;
     }
-    auto headless = HeadlessApp::Create(SettingsFor(options, *dataFolder), std::cerr);
+    FixDrawsAndDate(options);
+    auto headless = HeadlessApp::Launch(SettingsFor(options, *dataFolder), std::cerr);
     if (!headless) {
         return 1;
     }
-    headless->GetApp().Launch();
-    AppTarget target(*headless);
+    AppTarget target(*headless, HeadlessApp::RelaunchIn(headless, [&options, folder = *dataFolder] {
+        return SettingsFor(options, folder);
+    }));
     if (options.script) {
         return automation::RunFile(*options.script, target, std::cout, std::cerr) ? 0 : 1;
     }
@@ -96,6 +111,7 @@ int RunAppInWindow(const CommandLine& options) {
     if (!dataFolder) {
         return kNoDataFolderStatus;
     }
+    FixDrawsAndDate(options);
     auto window = WindowApp::Open(SettingsFor(options, *dataFolder), !options.script, std::cerr);
     if (!window) {
         return 1;
@@ -120,6 +136,7 @@ int RunAppScreenshot(const CommandLine& options) {
     }
     const auto dataFolder =
         scratch ? std::optional(scratch->Path()) : ChooseDataFolder(options.dataDir, std::cerr);
+    FixDrawsAndDate(options);
     auto window = WindowApp::Open(SettingsFor(options, *dataFolder), false, std::cerr);
     if (!window) {
         return 1;

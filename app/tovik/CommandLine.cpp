@@ -2,11 +2,14 @@
 
 #include <charconv>
 
+#include "src/automation/Arguments.h"
+
 namespace tovik {
 
 const char* const kUsage =
-    "usage: tovik [--script FILE] [--content DIR] [--data-dir DIR]\n"
+    "usage: tovik [--script FILE] [--content DIR] [--data-dir DIR] [--seed N] [--today DATE]\n"
     "       tovik --headless [--frames N | --script FILE] [--content DIR] [--data-dir DIR]\n"
+    "             [--seed N] [--today DATE]\n"
     "       tovik --screenshot FILE [--frames N] [--scene NAME] [--data-dir DIR]\n"
     "       tovik --gallery [--landscape] [--screenshot FILE [--frames N]]\n"
     "       tovik profiles list | show ID [--data-dir DIR]   (see tovik profiles --help)\n"
@@ -28,6 +31,8 @@ const char* const kUsage =
     "  --data-dir DIR  where the children's profiles are kept (default: $TOVIK_DATA_DIR,\n"
     "                  else the user's data folder; a screenshot of the app without either\n"
     "                  starts from an empty folder of its own, so it changes nothing)\n"
+    "  --seed N        make the app's random draws repeat from seed N (0 to 4294967295)\n"
+    "  --today DATE    take DATE (YYYY-MM-DD) for today, for ages and birth dates\n"
     "  profiles        look at the saved profiles without changing them\n";
 
 std::string FrameCount(int frames) {
@@ -79,6 +84,18 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
             options.contentDir = arguments[++i];
         } else if (argument == "--data-dir" && hasValue) {
             options.dataDir = arguments[++i];
+        } else if (argument == "--seed" && hasValue) {
+            std::string why;
+            options.seed = automation::arguments::Seed(arguments[++i], why);
+            if (!options.seed) {
+                return {std::nullopt, "--seed: " + why};
+            }
+        } else if (argument == "--today" && hasValue) {
+            std::string why;
+            options.today = automation::arguments::Date(arguments[++i], why);
+            if (!options.today) {
+                return {std::nullopt, "--today: " + why};
+            }
         } else {
             return {std::nullopt, "unknown or incomplete option \"" + argument + "\""};
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +24,10 @@ struct CommandLine {
     std::filesystem::path contentDir;
     // Where profiles are kept, when given; otherwise TOVIK_DATA_DIR or the user's data folder.
     std::optional<std::filesystem::path> dataDir;
+    // When given, the app's random draws repeat from this seed.
+    std::optional<std::uint32_t> seed;
+    // When given, the date the app takes for today.
+    std::optional<std::chrono::year_month_day> today;
 };
 
 struct ParsedCommandLine {

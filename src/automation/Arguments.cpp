@@ -53,6 +53,32 @@ std::optional<int> Count(std::string_view word, std::string& why) {
     return count;
 }
 
+std::optional<std::uint32_t> Seed(std::string_view word, std::string& why) {
+    const auto seed = WholeWordAs<std::uint32_t>(word);
+    if (!seed) {
+        why = "expected a seed (a whole number from 0 to 4294967295), got " + Quoted(word);
+        return std::nullopt;
+    }
+    return seed;
+}
+
+std::optional<std::chrono::year_month_day> Date(std::string_view word, std::string& why) {
+    constexpr std::size_t kLength = 10;  // YYYY-MM-DD
+    const bool shaped = word.size() == kLength && word[4] == '-' && word[7] == '-';
+    const auto year = shaped ? WholeWordAs<int>(word.substr(0, 4)) : std::nullopt;
+    const auto month = shaped ? WholeWordAs<unsigned>(word.substr(5, 2)) : std::nullopt;
+    const auto day = shaped ? WholeWordAs<unsigned>(word.substr(8, 2)) : std::nullopt;
+    if (year && month && day) {
+        const std::chrono::year_month_day date{std::chrono::year(*year), std::chrono::month(*month),
+                                               std::chrono::day(*day)};
+        if (date.ok()) {
+            return date;
+        }
+    }
+    why = "expected a date YYYY-MM-DD, got " + Quoted(word);
+    return std::nullopt;
+}
+
 std::optional<std::string> Single(Words words, std::string_view what, std::string& why) {
     if (words.size() != 1) {
         why = Expected(what, words);
@@ -92,7 +118,7 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-std::string SecondsText(double seconds) {
+std::string NumberText(double seconds) {
     // Room for the widest double in fixed notation.
     char text[330];
     const auto written =

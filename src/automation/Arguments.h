@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,14 +19,19 @@ std::optional<double> Seconds(std::string_view word, std::string& why);
 // A whole number, 0 or more.
 std::optional<int> Count(std::string_view word, std::string& why);
 
+// A seed for the app's random draws: a whole number that fits 32 bits unsigned.
+std::optional<std::uint32_t> Seed(std::string_view word, std::string& why);
+// A date of the calendar written YYYY-MM-DD.
+std::optional<std::chrono::year_month_day> Date(std::string_view word, std::string& why);
+
 // The one word `words` should hold, described as `what` ("an object path") when it does not.
 std::optional<std::string> Single(Words words, std::string_view what, std::string& why);
 // Whether `words` is empty, with why not.
 bool None(Words words, std::string& why);
 
-// The parser of a command that takes no arguments.
-template <class Made>
-Parsed<Command> ParseWithoutArguments(Words words, const Language&) {
+// The parser of a command (or another item) that takes no arguments.
+template <class Made, class Item = Command>
+Parsed<Item> ParseWithoutArguments(Words words, const Language&) {
     std::string why;
     if (!None(words, why)) {
         return ParseError{why};
@@ -38,7 +45,7 @@ std::optional<std::string> TakeOption(Words& words, std::string_view keyword);
 // "expected <what>, got 'the words'" (or "got nothing").
 std::string Expected(std::string_view what, Words got);
 std::string Quoted(std::string_view text);
-// Seconds for messages: at most two decimals, no trailing zeros ("10", "0.42").
-std::string SecondsText(double seconds);
+// Seconds and volumes for messages: at most two decimals, no trailing zeros ("10", "0.42").
+std::string NumberText(double seconds);
 
 }  // namespace tovik::automation::arguments

@@ -4,11 +4,13 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "src/automation/Command.h"
 #include "src/automation/Condition.h"
 #include "src/automation/Parsed.h"
+#include "src/automation/Value.h"
 
 namespace tovik::automation {
 
@@ -46,6 +48,8 @@ public:
         return found->second(words.subspan(1), language);
     }
 
+    bool Has(std::string_view name) const { return parsers_.contains(name); }
+
     std::string Names() const {
         std::string names;
         for (const auto& [name, parser] : parsers_) {
@@ -63,6 +67,8 @@ private:
 struct Language {
     Table<Command> commands{"command"};
     Table<Condition> conditions{"condition"};
+    // What a `let` line can take from the app.
+    Table<Value> values{"value"};
 };
 
 // The commands and conditions described in docs/automation.md.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
+
+#include "src/automation/LineFailure.h"
 
 namespace tovik::automation {
 
@@ -12,9 +15,11 @@ struct Outcome {
     std::string detail;
     // Lines shown below the command's echo, such as a state dump.
     std::string listing;
+    // Set when the failure lies on another line that this one ran, as in a repeated block.
+    std::optional<LineFailure> failedLine;
 
-    static Outcome Pass(std::string note = {}) { return {true, std::move(note), {}}; }
-    static Outcome Fail(std::string why) { return {false, std::move(why), {}}; }
+    static Outcome Pass(std::string note = {}) { return {true, std::move(note), {}, {}}; }
+    static Outcome Fail(std::string why) { return {false, std::move(why), {}, {}}; }
 };
 
 }  // namespace tovik::automation

@@ -100,6 +100,43 @@ private:
     std::string text_;
 };
 
+// Keys reach a field as the characters a platform reports them with.
+constexpr char kBackspace = '\b';
+constexpr char kEnter = '\n';
+
+// Deletes the text of the field that has the keyboard as a person would, key by key.
+class Clear : public Command {
+public:
+    Outcome Run(Session& session) const override {
+        std::string why;
+        const auto text = session.App().TypedFieldText(why);
+        if (!text) {
+            return Outcome::Fail(why);
+        }
+        // One backspace a character: every byte but UTF-8's continuation bytes starts one.
+        const auto characters = std::ranges::count_if(
+            *text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+        return Type(std::string(static_cast<std::size_t>(characters), kBackspace)).Run(session);
+    }
+};
+
+// Enter | Backspace [TIMES]
+Parsed<Command> ParseKey(Words words, const Language&) {
+    const std::string key = words.empty() ? "" : words[0];
+    if (key == "Enter" && words.size() == 1) {
+        return std::make_unique<Type>(std::string(1, kEnter));
+    }
+    if (key != "Backspace" || words.size() > 2) {
+        return ParseError{arguments::Expected("Enter, or Backspace [TIMES]", words)};
+    }
+    std::string why;
+    const auto times = words.size() == 2 ? arguments::Count(words[1], why) : 1;
+    if (!times) {
+        return ParseError{why};
+    }
+    return std::make_unique<Type>(std::string(static_cast<std::size_t>(*times), kBackspace));
+}
+
 Parsed<Command> ParseType(Words words, const Language&) {
     if (words.empty()) {
         return ParseError{arguments::Expected("some text to type", words)};
@@ -147,6 +184,8 @@ void AddPointerCommands(Table<Command>& commands) {
     commands.Add("drag", ParseDrag);
     commands.Add("back", arguments::ParseWithoutArguments<Back>);
     commands.Add("type", ParseType);
+    commands.Add("key", ParseKey);
+    commands.Add("clear", arguments::ParseWithoutArguments<Clear>);
 }
 
 }  // namespace tovik::automation

@@ -3,37 +3,19 @@
 #include <string>
 
 #include "engine/core/WholeFile.h"
+#include "src/automation/ScriptLines.h"
 #include "src/automation/Session.h"
 #include "src/automation/StateDump.h"
 
 namespace tovik::automation {
-namespace {
-
-void Echo(const ScriptLine& line, const Outcome& outcome, std::ostream& out) {
-    out << "line " << line.number << ": " << line.text << " ok";
-    if (!outcome.detail.empty()) {
-        out << " (" << outcome.detail << ")";
-    }
-    out << '\n';
-    if (!outcome.listing.empty()) {
-        out << outcome.listing << '\n';
-    }
-}
-
-}  // namespace
 
 RunResult Run(const Script& script, Target& app, std::ostream& out, std::ostream& err) {
-    Session session(app);
-    for (const ScriptLine& line : script.lines) {
-        const Outcome outcome = line.command->Run(session);
-        if (!outcome.passed) {
-            const LineFailure failure{line.number, line.text, outcome.detail};
-            err << failure.Message() << '\n' << StateDumpText(app) << '\n';
-            return {false, failure};
-        }
-        Echo(line, outcome, out);
+    Session session(app, &out);
+    if (const auto failure = RunLines(script.lines, session)) {
+        err << failure->Message() << '\n' << StateDumpText(app) << '\n';
+        return {false, *failure};
     }
-    const std::size_t count = script.lines.size();
+    const int count = session.LinesPassed();
     out << "passed: " << count << (count == 1 ? " command\n" : " commands\n");
     return {};
 }

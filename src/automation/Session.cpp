@@ -1,6 +1,7 @@
 #include "src/automation/Session.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace tovik::automation {
@@ -29,6 +30,18 @@ std::span<const SentEvent> Session::EventsSinceMark() const {
 
 std::string_view Session::Since() const {
     return marked_ ? "since the mark" : "since the start";
+}
+
+void Session::SetValue(const std::string& name, std::string value) {
+    values_.insert_or_assign(name, std::move(value));
+}
+
+std::optional<std::string> Session::Value(std::string_view name) const {
+    const auto found = values_.find(name);
+    if (found == values_.end()) {
+        return std::nullopt;
+    }
+    return found->second;
 }
 
 }  // namespace tovik::automation

@@ -9,9 +9,14 @@ const Language& StandardLanguage() {
         AddPointerCommands(made.commands);
         AddWaitCommands(made.commands);
         AddCheckCommands(made.commands);
+        AddValueCommands(made.commands);
+        AddAppCommands(made.commands);
         AddStateConditions(made.conditions);
+        AddTextConditions(made.conditions);
         AddSoundConditions(made.conditions);
+        AddProfileConditions(made.conditions);
         AddEventConditions(made.conditions);
+        AddValues(made.values);
         return made;
     }();
     return language;

@@ -86,6 +86,28 @@ private:
     bool active_;
 };
 
+class Not : public Condition {
+public:
+    explicit Not(std::unique_ptr<const Condition> condition) : condition_(std::move(condition)) {}
+
+    bool Holds(const Session& session, std::string& why) const override {
+        // What the condition sees is set whether it holds or not, and says why this does not.
+        const bool holds = condition_->Holds(session, why);
+        return !holds;
+    }
+
+private:
+    std::unique_ptr<const Condition> condition_;
+};
+
+Parsed<Condition> ParseNot(Words words, const Language& language) {
+    auto condition = language.conditions.Parse(words, language);
+    if (!condition.Ok()) {
+        return ParseError{condition.Why()};
+    }
+    return std::make_unique<Not>(condition.Take());
+}
+
 Parsed<Condition> ParseScene(Words words, const Language&) {
     std::string why;
     auto scene = arguments::Single(words, "a scene name", why);
@@ -144,6 +166,7 @@ void AddStateConditions(Table<Condition>& conditions) {
     conditions.Add("stack", ParseStack);
     conditions.Add("active", ActivityOf(true));
     conditions.Add("inactive", ActivityOf(false));
+    conditions.Add("not", ParseNot);
 }
 
 }  // namespace tovik::automation

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +17,28 @@ namespace tovik::automation {
 struct PlayedSound {
     std::string name;
     double time;
+    // The language whose clip played ("English", "Spanish"); empty when not known.
+    std::string language;
+};
+
+// Something a person can see on the screen, or touch there.
+struct VisibleObject {
+    // Unique: a name that siblings share carries its place among them ("Balloon[1]").
+    std::string path;
+    // The whole text it shows, when it shows one.
+    std::optional<std::string> text;
+    // Its centre on the screen, in pixels.
+    engine::Vec2 at;
+    bool takesTaps = false;
+};
+
+// The music channel as a listener would describe it.
+struct MusicState {
+    bool playing = false;
+    // The SoundName of its track; empty when it holds none.
+    std::string track;
+    double volume = 0;
+    bool fading = false;
 };
 
 // An analytics event. Values are kept as text: integers in digits, doubles as their shortest
@@ -53,8 +77,8 @@ public:
     virtual std::string CurrentMenu() const = 0;
     // Bottom first.
     virtual std::vector<std::string> MenuStack() const = 0;
-    // Paths of the objects a person can see.
-    virtual std::vector<std::string> VisibleObjects() const = 0;
+    // Every object a person can see or touch, in the order of the scene tree.
+    virtual std::vector<VisibleObject> VisibleObjects() const = 0;
     // Since the start, in order.
     virtual const std::vector<PlayedSound>& Sounds() const = 0;
     // Analytics events, in order.
@@ -68,6 +92,39 @@ public:
         return "this run draws no pixels: screenshots need a run with a window, not headless (" +
                file.string() + ")";
     }
+
+    // What follows reads the app the way a person or a parent would; each says why it cannot
+    // when a run has no such thing to read.
+
+    // The whole text the object at `path` shows.
+    virtual std::optional<std::string> TextOf(std::string_view path, std::string& why) const;
+    // The path of the active child of `parent` that shows `text`, itself or on an object under
+    // it.
+    virtual std::optional<std::string> ChildShowing(std::string_view parent, std::string_view text,
+                                                    std::string& why) const;
+    // The text in the field that has the keyboard.
+    virtual std::optional<std::string> TypedFieldText(std::string& why) const;
+    // The name of the child whose profile is in use.
+    virtual std::optional<std::string> CurrentChildName(std::string& why) const;
+    // The language the texts on the screen are shown in ("English", "Spanish").
+    virtual std::optional<std::string> ShownLanguage(std::string& why) const;
+    virtual std::optional<MusicState> Music(std::string& why) const;
+    // The subtitle shown now, "" when none.
+    virtual std::optional<std::string> Subtitle(std::string& why) const;
+    // A field of the saved profile file of the child called `name`, read from the device, not
+    // from the app's memory: text as it is, numbers and booleans as JSON writes them.
+    virtual std::optional<std::string> SavedProfileField(std::string_view name,
+                                                         std::string_view field,
+                                                         std::string& why) const;
+
+    // Each gives the reason, or empty when done.
+
+    // Ends the app and starts it again on the same data folder.
+    virtual std::string Restart();
+    // Makes the app's random draws repeat from this seed on.
+    virtual std::string SeedRandom(std::uint32_t seed);
+    // The date the app takes for today, for ages and birth dates.
+    virtual std::string FixToday(std::chrono::year_month_day today);
 };
 
 }  // namespace tovik::automation

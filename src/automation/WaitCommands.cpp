@@ -20,8 +20,8 @@ public:
         while (!frames.Reached(seconds_)) {
             if (!frames.Step()) {
                 return Outcome::Fail(frames.StillReason() + " after " +
-                                     arguments::SecondsText(frames.Elapsed()) + " of " +
-                                     arguments::SecondsText(seconds_) + " s");
+                                     arguments::NumberText(frames.Elapsed()) + " of " +
+                                     arguments::NumberText(seconds_) + " s");
             }
         }
         return Outcome::Pass();
@@ -43,14 +43,14 @@ public:
         std::string why;
         while (!condition_->Holds(session, why)) {
             if (frames.Reached(seconds_)) {
-                return Outcome::Fail("still not so after " + arguments::SecondsText(seconds_) +
+                return Outcome::Fail("still not so after " + arguments::NumberText(seconds_) +
                                      " s: " + why);
             }
             if (!frames.Step()) {
                 return Outcome::Fail(frames.StillReason() + ": " + why);
             }
         }
-        return Outcome::Pass("after " + arguments::SecondsText(frames.Elapsed()) + " s");
+        return Outcome::Pass("after " + arguments::NumberText(frames.Elapsed()) + " s");
     }
 
 private:

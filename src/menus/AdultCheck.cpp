@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <ctime>
+
+#include "src/profiles/CalendarMonth.h"
 
 namespace tovik::adult_check {
 namespace {
@@ -81,12 +82,7 @@ bool IsAdult(const TypedDate& typed, year_month_day today) {
 }
 
 year_month_day LocalToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return year_month_day{year{local.tm_year + 1900},
-                          month{static_cast<unsigned>(local.tm_mon + 1)},
-                          day{static_cast<unsigned>(local.tm_mday)}};
+    return LocalDate();
 }
 
 }  // namespace tovik::adult_check

@@ -41,7 +41,7 @@ bool HasTurned(std::chrono::year_month_day birthdate, int years, std::chrono::ye
 // BirthdateOf and HasTurned kAdultAge together.
 bool IsAdult(const TypedDate& typed, std::chrono::year_month_day today);
 
-// Today on the device's clock, in its time zone.
+// Today on the device's clock, in its time zone, or the date a run fixed (LocalDate).
 std::chrono::year_month_day LocalToday();
 
 }  // namespace tovik::adult_check

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 namespace tovik {
 
 // A month of the calendar, which is all a child's age is measured in.
@@ -8,7 +11,13 @@ struct CalendarMonth {
     int month = 0;  // 1-12
 };
 
-// Today's month by the device's local date.
+// Today by the device's local date, unless a run has fixed the date it takes for today.
+std::chrono::year_month_day LocalDate();
+// Fixes the date LocalDate gives (std::nullopt: the device's again), so that ages and birth
+// dates check the same on any day a script or a test runs.
+void FixLocalDate(std::optional<std::chrono::year_month_day> today);
+
+// Today's month by LocalDate.
 CalendarMonth LocalCalendarMonth();
 
 }  // namespace tovik

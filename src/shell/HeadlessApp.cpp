@@ -1,6 +1,7 @@
 #include "src/shell/HeadlessApp.h"
 
 #include <cmath>
+#include <sstream>
 
 #include "engine/ui/WorldRenderer.h"
 #include "src/scenekit/Palette.h"
@@ -19,6 +20,25 @@ std::unique_ptr<HeadlessApp> HeadlessApp::Create(App::Settings settings, std::os
             self->renderer_.SetOutputSize(engine::services::SizeFor(orientation, kPortraitScreen));
         });
     return headless;
+}
+
+std::unique_ptr<HeadlessApp> HeadlessApp::Launch(App::Settings settings, std::ostream& errors) {
+    auto headless = Create(std::move(settings), errors);
+    if (headless) {
+        headless->GetApp().Launch();
+    }
+    return headless;
+}
+
+AppTarget::Relaunch HeadlessApp::RelaunchIn(std::unique_ptr<HeadlessApp>& app,
+                                            std::function<App::Settings()> settings) {
+    return [&app, settings = std::move(settings)](std::string& why) -> AppFrames* {
+        app.reset();
+        std::ostringstream errors;
+        app = Launch(settings(), errors);
+        why = errors.str();
+        return app.get();
+    };
 }
 
 void HeadlessApp::StepFrame() {

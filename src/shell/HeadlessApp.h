@@ -7,6 +7,7 @@
 #include "engine/render/RecordingRenderer.h"
 #include "src/shell/App.h"
 #include "src/shell/AppFrames.h"
+#include "src/shell/AppTarget.h"
 
 namespace tovik {
 
@@ -20,6 +21,12 @@ public:
     static constexpr engine::Vec2 kPortraitScreen{1080, 1920};
 
     static std::unique_ptr<HeadlessApp> Create(App::Settings settings, std::ostream& errors);
+    // Created and launched.
+    static std::unique_ptr<HeadlessApp> Launch(App::Settings settings, std::ostream& errors);
+    // How a target restarts the app held in `app`: ends it, then launches one with the
+    // settings `settings` makes, held in `app` again.
+    static AppTarget::Relaunch RelaunchIn(std::unique_ptr<HeadlessApp>& app,
+                                          std::function<App::Settings()> settings);
 
     App& GetApp() override { return *app_; }
     const App& GetApp() const override { return *app_; }

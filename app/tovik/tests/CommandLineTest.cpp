@@ -19,6 +19,15 @@ TEST(CommandLineTest, ReadsTheOptions) {
     const auto scripted = ParseCommandLine({"--headless", "--script", "play.txt"}, "/default");
     ASSERT_TRUE(scripted.options) << scripted.error;
     EXPECT_EQ(scripted.options->script, std::filesystem::path("play.txt"));
+    EXPECT_FALSE(scripted.options->seed);
+    EXPECT_FALSE(scripted.options->today);
+
+    const auto fixed = ParseCommandLine(
+        {"--headless", "--seed", "4294967295", "--today", "2024-02-29"}, "/default");
+    ASSERT_TRUE(fixed.options) << fixed.error;
+    EXPECT_EQ(fixed.options->seed, 4294967295u);
+    using namespace std::chrono;
+    EXPECT_EQ(fixed.options->today, year_month_day(year(2024), month(2), day(29)));
 }
 
 TEST(CommandLineTest, ReadsTheGalleryOptions) {
@@ -61,6 +70,11 @@ TEST(CommandLineTest, RejectsBadInputWithAReason) {
          "--frames does not go with --script: a script runs to its last line"},
         {{"--frames", "5"}, "--frames runs only with --headless or --screenshot"},
         {{"--gallery", "--frames", "5"}, "--frames runs only with --headless or --screenshot"},
+        {{"--seed", "-3"},
+         "--seed: expected a seed (a whole number from 0 to 4294967295), got '-3'"},
+        {{"--seed"}, "unknown or incomplete option \"--seed\""},
+        {{"--today", "2023-02-29"}, "--today: expected a date YYYY-MM-DD, got '2023-02-29'"},
+        {{"--today", "15/06/2026"}, "--today: expected a date YYYY-MM-DD, got '15/06/2026'"},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseCommandLine(c.arguments, "/default");

@@ -107,7 +107,7 @@ const CommandCase kCases[] = {
      kTovik,
      {"--help"},
      Stream::Out,
-     "usage: tovik [--script FILE] [--content DIR] [--data-dir DIR]",
+     "usage: tovik [--script FILE] [--content DIR] [--data-dir DIR] [--seed N] [--today DATE]",
      0},
     {"OneHeadlessFrame",
      kTovik,

@@ -21,7 +21,8 @@ protected:
         app_.objects["Main/Play"] = {{100, 200}};
         app_.menu = "Main";
         app_.stack = {"Main"};
-        app_.visible = {"Main", "Main/Play"};
+        app_.visible = {{"Main", std::nullopt, {540, 960}, false},
+                        {"Main/Play", "Play", {100, 200}, true}};
     }
 
     RunResult Run(const std::string& script) { return RunText(script, app_, out_, err_); }
@@ -67,7 +68,9 @@ TEST_F(RunnerTest, AFailureStopsTheScriptAndReportsTheLineAndTheState) {
     EXPECT_EQ(dump["scene"], "Game");
     EXPECT_EQ(dump["menu"], "Main");
     EXPECT_EQ(dump["stack"], nlohmann::json::array({"Main"}));
-    EXPECT_EQ(dump["objects"], nlohmann::json::array({"Main", "Main/Play"}));
+    EXPECT_EQ(dump["objects"],
+              nlohmann::json::parse(R"([{"path": "Main", "at": [540, 960], "taps": false},
+                  {"path": "Main/Play", "text": "Play", "at": [100, 200], "taps": true}])"));
     EXPECT_EQ(dump["gameTime"], 0.5);
     EXPECT_EQ(dump["unscaledTime"], 0.5);
     ASSERT_EQ(dump["sounds"].size(), 20u) << "the last 20";

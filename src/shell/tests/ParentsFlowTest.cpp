@@ -9,7 +9,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "src/profiles/CalendarMonth.h"
 #include "src/profiles/SaveGameManager.h"
 #include "src/shell/tests/ScenarioFixture.h"
 #include "src/ui/LocalizedText.h"
@@ -82,14 +81,14 @@ protected:
 TEST_F(ParentsFlowTest, AFirstLaunchLeadsThroughTheFormAndTheAvatarToTheChildsHomeScreen) {
     CreateFirstChild();
     EXPECT_EQ(ProfileFiles(), 1u);
-    const auto child = SaveGameManager::Instance()->CurrentPlayer();
-    EXPECT_EQ(child->Name(), "Ana");
-    EXPECT_EQ(child->Email(), "ana-at-home@home.org");
-    EXPECT_EQ(child->BirthdayYear(), 2023);
-    EXPECT_EQ(child->UniqueId().size(), 36u);
-    const auto* name = App().GetApp().Engine().Scenes().FindObject("Menus/Main/TopBar/Label");
-    ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->GetComponent<engine::ui::Text>()->GetRichText().Characters(), U"Ana");
+    EXPECT_EQ(SaveGameManager::Instance()->CurrentPlayer()->UniqueId().size(), 36u);
+    Script(R"(
+        expect text Menus/Main/TopBar/Label Ana
+        expect profile Ana email ana-at-home@home.org
+        expect profile Ana birthdayMonth 3
+        expect profile Ana birthdayYear 2023
+        expect profile Ana avatarPath 🦊
+    )");
 }
 
 TEST_F(ParentsFlowTest, TheChosenChildSurvivesARestartAndDeletingAChildRemovesItForGood) {
@@ -112,10 +111,13 @@ TEST_F(ParentsFlowTest, TheChosenChildSurvivesARestartAndDeletingAChildRemovesIt
     EXPECT_EQ(ProfileFiles(), 2u);
     EXPECT_EQ(SaveGameManager::Instance()->CurrentPlayer()->Name(), "Leo");
 
-    Quit();
-    Launch();
-    Script("wait-until menu Main within 3");
-    EXPECT_EQ(SaveGameManager::Instance()->CurrentPlayer()->Name(), "Leo") << "after a restart";
+    Script(R"(
+        restart
+        wait-until menu Main within 3
+        let N = child-name
+        expect text Menus/Main/TopBar/Label $N
+        expect text Menus/Main/TopBar/Label Leo
+    )");
 
     // Deleting Leo from the form.
     OpenFromSideBar("EditProfileButton", "ProfileCreation");
@@ -132,15 +134,22 @@ TEST_F(ParentsFlowTest, TheChosenChildSurvivesARestartAndDeletingAChildRemovesIt
     EXPECT_EQ(SaveGameManager::Instance()->CurrentPlayer()->Name(), "Ana");
 }
 
-TEST_F(ParentsFlowTest, EditingTheLanguageSwitchesTheInterfaceToSpanish) {
+TEST_F(ParentsFlowTest, EditingTheLanguageSwitchesTheInterfaceToSpanishForGood) {
     CreateFirstChild();
     OpenFromSideBar("EditProfileButton", "ProfileCreation");
     Script(R"(
         tap Menus/ProfileCreation/Card/Language/Spanish
     )");
     Submit();
-    Script("wait-until menu Main within 3");
-    EXPECT_EQ(App().GetApp().Localization().CurrentLanguage(), "Spanish");
+    // The choice is on the device and survives a restart.
+    Script(R"(
+        wait-until menu Main within 3
+        expect language Spanish
+        expect profile Ana language 34
+        restart
+        wait-until menu Main within 3
+        expect language Spanish
+    )");
     EXPECT_EQ(App().GetApp().Localization().Get("MENU_PLAY"), "Jugar");
 }
 
@@ -205,8 +214,9 @@ TEST_F(ParentsFlowTest, ALinkOnAnInformationPageOpensOnlyAfterTheAdultCheck) {
             "Menus/Hyperlink/Year\ntype " +
             year + "\ntap Menus/Hyperlink/SubmitButton\nwait 0.5");
     };
+    Script("today 2026-06-15");
     tapTheLink();
-    answer(std::to_string(LocalCalendarMonth().year - 10));
+    answer("2016");
     EXPECT_TRUE(openedUrls_.empty()) << "a child's birth date opens nothing";
     Script("expect menu Hyperlink\nback\nwait-until menu About within 2\nwait 0.5");
     // Opened again, the check starts from empty fields.

@@ -1,6 +1,8 @@
 #include "src/shell/tests/ScenarioFixture.h"
 
+#include "engine/core/Random.h"
 #include "engine/ui/OpacityGroup.h"
+#include "src/profiles/CalendarMonth.h"
 #include "src/profiles/SaveGameManager.h"
 #include "src/root/LoadingManager.h"
 #include "src/shell/tests/PracticeGame.h"
@@ -13,9 +15,12 @@ ScenarioTest::ScenarioTest() {
 
 ScenarioTest::~ScenarioTest() {
     Quit();
+    // A script's seed and date hold for the whole process: the next test starts without them.
+    engine::Random::FixSeedForTests(std::nullopt);
+    FixLocalDate(std::nullopt);
 }
 
-void ScenarioTest::Launch() {
+App::Settings ScenarioTest::Settings() {
     App::Settings settings;
     settings.paths = {
         TOVIK_SOURCE_DIR "/content", TOVIK_BUILT_CONTENT_DIR, data_.Root(), {content_.Root()}};
@@ -26,11 +31,15 @@ void ScenarioTest::Launch() {
     settings.registerMoreScenes = [](engine::SceneManager& scenes, const SceneKit& kit) {
         RegisterPracticeScene(scenes, kit);
     };
+    return settings;
+}
+
+void ScenarioTest::Launch() {
     std::ostringstream errors;
-    app_ = HeadlessApp::Create(std::move(settings), errors);
+    app_ = HeadlessApp::Launch(Settings(), errors);
     ASSERT_NE(app_, nullptr) << errors.str();
-    target_ = std::make_unique<AppTarget>(*app_);
-    app_->GetApp().Launch();
+    target_ = std::make_unique<AppTarget>(
+        *app_, HeadlessApp::RelaunchIn(app_, [this] { return Settings(); }));
 }
 
 void ScenarioTest::Quit() {

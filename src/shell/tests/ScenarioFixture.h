@@ -21,7 +21,8 @@ protected:
     ScenarioTest();
     ~ScenarioTest() override;
 
-    // Starts the app (again, after Quit) on the same data folder.
+    // Starts the app (again, after Quit) on the same data folder; a script's `restart` does the
+    // same.
     void Launch();
     void Quit();
     // Saves these profiles through a first run of the app, which then quits: the next Launch
@@ -39,6 +40,8 @@ protected:
     void GoHomeThroughPause();
 
     HeadlessApp& App() { return *app_; }
+    // The app's settings in these tests: the data folder, the practice game, the browser.
+    tovik::App::Settings Settings();
     AppTarget& Target() { return *target_; }
 
     // Every web address the app asked the browser to open.

@@ -29,6 +29,19 @@ std::shared_ptr<PlayerData> ChildWithScore(int score) {
     return child;
 }
 
+// Right taps to the end of the round: each pass waits for the panel to show a letter, taps the
+// balloon that bears it and waits for the panel to move on; the panel empties when the last
+// balloon pops.
+constexpr const char* kRightTapsToTheEnd = R"(
+    repeat
+        wait-until not text Hud/NextLetter/Card/Letter/Label "" within 10
+        let L = text Hud/NextLetter/Card/Letter/Label
+        tap Balloons/Balloon_$L
+        expect sound VO_GENERIC_LETTER_$L
+        wait-until not text Hud/NextLetter/Card/Letter/Label $L within 5
+    until text Hud/NextLetter/Card/Letter/Label "" within 60
+)";
+
 class BalloonsFlowTest : public ScenarioTest {
 protected:
     void OpenBalloons(int score = 0) {
@@ -64,12 +77,6 @@ protected:
         return "";
     }
 
-    void PopAllRight() {
-        while (!Game().Balloons().empty()) {
-            Script("tap " + BalloonPath(true) + "\nwait 0.4");
-        }
-    }
-
     int Score() const {
         return SaveGameManager::Instance()->CurrentPlayer()->GetScore(
             GameSkill::MatchingLetterShapes);
@@ -90,12 +97,7 @@ TEST_F(BalloonsFlowTest, ARoundOfRightTapsIsASuccessThatRaisesTheScoreAndBeginsT
     WaitForPlay();
     ASSERT_EQ(Game().StartingBalloons(), 3) << "the first level asks for three";
     const auto writtenBefore = std::filesystem::last_write_time(ProfileFile());
-    Script("mark");
-    for (int pop = 0; pop < 3; ++pop) {
-        const std::string letter = Game().TargetLetter();
-        Script("tap " + BalloonPath(true) + "\nexpect sound VO_GENERIC_LETTER_" + letter);
-        Script("wait 0.6");
-    }
+    Script(kRightTapsToTheEnd);
     Script(R"(
         expect sound SFX_BALLOONS_POP count 2
         expect no-sound VO_GENERIC_MISTAKE
@@ -121,7 +123,7 @@ TEST_F(BalloonsFlowTest, MoreMistakesThanTheLevelAllowsIsAFailureThatLowersTheSc
                std::to_string(mistake + 1));
     }
     EXPECT_EQ(Game().Mistakes(), failuresMax + 1);
-    PopAllRight();
+    Script(kRightTapsToTheEnd);
     // The report carries the score the failure left.
     Script("wait-until event LevelCompleted Success=False Difficulty=30 within 20");
     EXPECT_LT(Score(), 30);
@@ -148,7 +150,7 @@ TEST_F(BalloonsFlowTest, TapsWhileTheBalloonsRiseAreIgnored) {
     // The first round's balloons rise behind the loading overlay, the next round's in sight.
     OpenBalloons();
     WaitForPlay();
-    PopAllRight();
+    Script(kRightTapsToTheEnd);
     Script("wait-until sound VO_BALLOONS_START count 2 within 20");
     ASSERT_TRUE(Game().IsWaiting());
     Script("mark\ntap " + BalloonPath(false) + "\nexpect no-sound VO_GENERIC_MISTAKE");
@@ -236,6 +238,28 @@ TEST_F(BalloonsFlowTest, ARoundIsThinnedToTheLevelsBalloonsInAFixedPattern) {
         std::filesystem::remove_all(data_.Root() / "players");
     }
 }
+
+class BalloonsLevelBySeedTest : public BalloonsFlowTest,
+                                public ::testing::WithParamInterface<int> {};
+
+TEST_P(BalloonsLevelBySeedTest, AScriptThatReadsTheLetterEachRoundPlaysTheLevelToTheEnd) {
+    SaveProfiles({ChildWithScore(0)});
+    Launch();
+    Script("seed " + std::to_string(GetParam()) + R"(
+        wait-until menu Main within 3
+        tap Menus/Main/Scroll/Grid/GAME_BALLOONS/PlayButton
+        wait-until scene balloons within 5
+        mark
+    )" + kRightTapsToTheEnd +
+           R"(
+        wait-until event LevelCompleted Success=True Score=1 within 20
+        expect no-sound VO_GENERIC_MISTAKE
+        expect sound SFX_BALLOONS_POP count 2
+    )");
+    EXPECT_EQ(Score(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(TenSeeds, BalloonsLevelBySeedTest, ::testing::Range(1, 11));
 
 }  // namespace
 }  // namespace tovik::testing
