@@ -23,8 +23,7 @@ std::string Translation(const std::string& key) {
 
 }  // namespace
 
-void SubtitleManager::Start() {
-    SetShownText({});
+void SubtitleManager::Awake() {
     SoundManager* sounds = SoundManager::Instance();
     if (sounds == nullptr) {
         return;
@@ -32,6 +31,13 @@ void SubtitleManager::Start() {
     sounds->OnSoundPlayed.Subscribe(this, &SubtitleManager::OnSoundPlayed);
     sounds->OnSoundStopped.Subscribe(this, &SubtitleManager::OnSoundStopped);
     listenedSounds_ = sounds;
+}
+
+void SubtitleManager::Start() {
+    // No empty band before the first subtitle, unless a prompt said before this already shows.
+    if (shownText_.empty()) {
+        SetShownText({});
+    }
 }
 
 void SubtitleManager::OnDestroy() {

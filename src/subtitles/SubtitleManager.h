@@ -30,6 +30,8 @@ public:
     const std::string& ShownText() const { return shownText_; }
 
 protected:
+    // Listens from the moment it exists: a scene's first prompt may be said before this starts.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -44,8 +44,10 @@ constexpr const char* kRightTapsToTheEnd = R"(
 
 class BalloonsFlowTest : public ScenarioTest {
 protected:
-    void OpenBalloons(int score = 0) {
-        SaveProfiles({ChildWithScore(score)});
+    void OpenBalloons(int score = 0) { OpenBalloonsAs(ChildWithScore(score)); }
+
+    void OpenBalloonsAs(std::shared_ptr<PlayerData> child) {
+        SaveProfiles({std::move(child)});
         Launch();
         // The road a child takes: the game's tile on the home screen, the loading scene, the
         // game.
@@ -143,6 +145,18 @@ TEST_F(BalloonsFlowTest, AHintFollowsAWrongTapUnlessANewTapComesFirst) {
     Script("mark\ntap " + BalloonPath(false) + "\nwait 2\ntap " + BalloonPath(true) + R"(
         wait 3
         expect no-sound VO_BALLOONS_TRY_THIS_BALLOON
+    )");
+}
+
+// The subtitle band listens from the moment it exists, so the game's first prompt, said as
+// the scene starts, is read out too.
+TEST_F(BalloonsFlowTest, TheIntroShowsItsSubtitleWhenTheProfileAsksForText) {
+    auto child = ChildWithScore(0);
+    child->SetTextOn(true);
+    OpenBalloonsAs(child);
+    Script(R"(
+        expect sound VO_BALLOONS_START
+        expect subtitle contains "Let's pop some balloons!"
     )");
 }
 
