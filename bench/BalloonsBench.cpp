@@ -15,6 +15,9 @@ bool Playing() {
     return game != nullptr && !game->IsWaiting();
 }
 
+// Long enough for the loading curtain to have lifted off a round in play.
+constexpr int kFramesToSettle = 120;
+
 // The app, moved into the Balloons scene and on until its first round is in play.
 struct BalloonsInPlay {
     tovik::bench::OffscreenApp app;
@@ -28,6 +31,7 @@ struct BalloonsInPlay {
         for (int frame = 0; frame < 600 && !Playing(); ++frame) {
             app.Frames(1);
         }
+        app.Frames(kFramesToSettle);
     }
     bool Ready() const { return app.Ready() && Playing(); }
 };

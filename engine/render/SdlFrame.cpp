@@ -17,6 +17,11 @@ bool SameColour(SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
+// Blending an opaque colour over anything gives the colour itself; copying it is much faster.
+bool AllOpaque(std::span<const SDL_Vertex> vertices) {
+    return std::ranges::all_of(vertices, [](const SDL_Vertex& v) { return v.color.a == 255; });
+}
+
 bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
     if (!a || !b) {
         return a.has_value() == b.has_value();
@@ -49,13 +54,15 @@ void SdlFrame::SetClip(std::optional<SDL_Rect> clip) {
 
 void SdlFrame::AddTriangles(TextureId texture, std::span<const SDL_Vertex> vertices,
                             std::span<const int> indices) {
+    const bool opaque = texture == kNoTexture && AllOpaque(vertices);
     const bool joins = !commands_.empty() && submitted_ < commands_.size() &&
                        commands_.back().kind == Command::Kind::Triangles &&
-                       commands_.back().texture == texture;
+                       commands_.back().texture == texture && commands_.back().opaque == opaque;
     if (!joins) {
         Command& batch = commands_.emplace_back();
         batch.kind = Command::Kind::Triangles;
         batch.texture = texture;
+        batch.opaque = opaque;
     }
     Command& batch = commands_.back();
     const int base = static_cast<int>(batch.vertices.size());
@@ -86,6 +93,8 @@ int SdlFrame::Submit(SDL_Renderer* renderer, const TextureLookup& texture) {
                 break;
             case Command::Kind::Triangles:
                 ++calls;
+                SDL_SetRenderDrawBlendMode(
+                    renderer, command.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 if (SDL_RenderGeometry(renderer, texture(command.texture), command.vertices.data(),
                                        static_cast<int>(command.vertices.size()),
                                        command.indices.data(),
@@ -100,8 +109,8 @@ int SdlFrame::Submit(SDL_Renderer* renderer, const TextureLookup& texture) {
 
 bool SdlFrame::Command::SameAs(const Command& other) const {
     return kind == other.kind && SameColour(colour, other.colour) && SameClip(clip, other.clip) &&
-           texture == other.texture && SameBytes(vertices, other.vertices) &&
-           SameBytes(indices, other.indices);
+           texture == other.texture && opaque == other.opaque &&
+           SameBytes(vertices, other.vertices) && SameBytes(indices, other.indices);
 }
 
 bool SdlFrame::SameAs(const SdlFrame& other) const {

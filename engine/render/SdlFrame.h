@@ -11,8 +11,8 @@
 namespace engine::render {
 
 // What one frame asks SDL to do, kept until the frame ends: consecutive triangles on the same
-// texture under the same clip become one geometry call, and two frames can be compared, so an
-// unchanged one need not be drawn again.
+// texture under the same clip become one geometry call (opaque colour apart from translucent),
+// and two frames can be compared, so an unchanged one need not be drawn again.
 class SdlFrame {
 public:
     void Begin(SDL_Color clear, Vec2 outputSize);
@@ -40,6 +40,8 @@ private:
         SDL_Color colour{};
         std::optional<SDL_Rect> clip;
         TextureId texture = kNoTexture;
+        // Untextured and opaque all over: drawn without blending, to the same pixels.
+        bool opaque = false;
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
 
