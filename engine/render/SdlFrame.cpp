@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <span>
 
 #include "engine/core/Log.h"
 
@@ -20,6 +22,72 @@ bool SameColour(SDL_Color a, SDL_Color b) {
 // Blending an opaque colour over anything gives the colour itself; copying it is much faster.
 bool AllOpaque(std::span<const SDL_Vertex> vertices) {
     return std::ranges::all_of(vertices, [](const SDL_Vertex& v) { return v.color.a == 255; });
+}
+
+// Two triangles (a, b, d) and (b, c, d) that make an upright rectangle of one colour, cut from
+// its top-right corner to its bottom-left one (SDL's y-down pixels). SDL's software renderer
+// draws such a pair as triangles, with its corners cut down to whole pixels; filling the
+// rectangle those whole pixels span, without blending, covers exactly the same pixels.
+std::optional<SDL_FRect> FilledRectangle(std::span<const SDL_Vertex> vertices,
+                                         std::span<const int> pair) {
+    const int a = pair[0], b = pair[1], d = pair[2];
+    const int c = pair[4];
+    if (pair[3] != b || pair[5] != d || c == a) {
+        return std::nullopt;
+    }
+    const SDL_Vertex& topRight = vertices[static_cast<std::size_t>(b)];
+    const SDL_Vertex& bottomLeft = vertices[static_cast<std::size_t>(d)];
+    const SDL_Vertex& first = vertices[static_cast<std::size_t>(a)];
+    const SDL_Vertex& second = vertices[static_cast<std::size_t>(c)];
+    const float left = bottomLeft.position.x, right = topRight.position.x;
+    const float top = topRight.position.y, bottom = bottomLeft.position.y;
+    const auto isCorner = [&](SDL_FPoint p, float x, float y) { return p.x == x && p.y == y; };
+    const bool otherCorners =
+        (isCorner(first.position, left, top) && isCorner(second.position, right, bottom)) ||
+        (isCorner(first.position, right, bottom) && isCorner(second.position, left, top));
+    if (!(left < right && top < bottom) || !otherCorners ||
+        !SameColour(first.color, topRight.color) || !SameColour(first.color, bottomLeft.color) ||
+        !SameColour(first.color, second.color)) {
+        return std::nullopt;
+    }
+    const int x0 = static_cast<int>(left), x1 = static_cast<int>(right);
+    const int y0 = static_cast<int>(top), y1 = static_cast<int>(bottom);
+    return SDL_FRect{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                     static_cast<float>(y1 - y0)};
+}
+
+void DrawGeometry(SDL_Renderer* renderer, SDL_Texture* texture,
+                  const std::vector<SDL_Vertex>& vertices, std::span<const int> indices) {
+    if (indices.empty()) {
+        return;
+    }
+    if (SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size())) != 0) {
+        Log(std::string("render: triangles not drawn: ") + SDL_GetError());
+    }
+}
+
+// Opaque colour, its rectangles filled and the rest drawn as triangles, in the order given.
+void DrawOpaque(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices,
+                std::span<const int> indices) {
+    std::size_t run = 0;
+    std::size_t at = 0;
+    while (at + 6 <= indices.size()) {
+        const auto rectangle = FilledRectangle(vertices, indices.subspan(at, 6));
+        if (!rectangle) {
+            at += 3;
+            continue;
+        }
+        DrawGeometry(renderer, nullptr, vertices, indices.subspan(run, at - run));
+        if (rectangle->w > 0 && rectangle->h > 0) {
+            const SDL_Color colour = vertices[static_cast<std::size_t>(indices[at])].color;
+            SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+            SDL_RenderFillRectF(renderer, &*rectangle);
+        }
+        at += 6;
+        run = at;
+    }
+    DrawGeometry(renderer, nullptr, vertices, indices.subspan(run));
 }
 
 bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
@@ -93,13 +161,13 @@ int SdlFrame::Submit(SDL_Renderer* renderer, const TextureLookup& texture) {
                 break;
             case Command::Kind::Triangles:
                 ++calls;
-                SDL_SetRenderDrawBlendMode(
-                    renderer, command.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                if (SDL_RenderGeometry(renderer, texture(command.texture), command.vertices.data(),
-                                       static_cast<int>(command.vertices.size()),
-                                       command.indices.data(),
-                                       static_cast<int>(command.indices.size())) != 0) {
-                    Log(std::string("render: triangles not drawn: ") + SDL_GetError());
+                if (command.opaque) {
+                    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                    DrawOpaque(renderer, command.vertices, command.indices);
+                } else {
+                    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                    DrawGeometry(renderer, texture(command.texture), command.vertices,
+                                 command.indices);
                 }
                 break;
         }
