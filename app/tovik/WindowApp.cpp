@@ -10,7 +10,8 @@
 namespace tovik {
 namespace {
 
-// A phone-shaped window that fits a desktop screen; the canvases scale to it.
+// A phone-shaped window; shown, it grows or shrinks to fit the screen and the canvases scale to
+// it, while hidden (scripts, screenshots) it keeps this size whatever the screen.
 constexpr int kWindowShortSide = 540;
 constexpr int kWindowLongSide = 960;
 constexpr double kSteppedFrame = 1.0 / 60.0;
@@ -33,6 +34,9 @@ std::unique_ptr<WindowApp> WindowApp::Open(App::Settings settings, bool visible,
                                                     .visible = visible});
     if (!opened->window_) {
         return nullptr;
+    }
+    if (visible) {
+        opened->window_->FitToDisplay(static_cast<float>(kWindowShortSide) / kWindowLongSide);
     }
     settings.makeAudio = engine::sdl::MakeSdlAudioSystem;
     settings.openUrl = engine::services::OpenInSystemBrowser;
