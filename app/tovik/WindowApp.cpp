@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/backend/sdl/RendererChoice.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/render/PngFile.h"
 #include "engine/ui/WorldRenderer.h"
@@ -28,6 +29,9 @@ engine::sdl::ScreenOrientation WindowOrientation(engine::services::ScreenOrienta
 std::unique_ptr<WindowApp> WindowApp::Open(App::Settings settings, bool visible,
                                            std::ostream& errors) {
     std::unique_ptr<WindowApp> opened(new WindowApp());
+    if (visible) {
+        engine::sdl::PreferSoftwareRenderingWithoutGpu();
+    }
     opened->window_ = engine::sdl::SdlWindow::Open({.title = "Tovik",
                                                     .width = kWindowShortSide,
                                                     .height = kWindowLongSide,

@@ -13,6 +13,11 @@ bool MakesWholeTriangles(std::size_t vertexCount, std::span<const std::uint32_t>
                                                   [&](std::uint32_t i) { return i < vertexCount; });
 }
 
+// Blending nothing over a pixel leaves it as it is.
+bool AllClear(std::span<const Vertex> vertices) {
+    return std::ranges::all_of(vertices, [](const Vertex& v) { return ToRgba8(v.colour).a == 0; });
+}
+
 // Whether every vertex lies beyond one edge of the area: then no triangle reaches into it.
 bool AllOutside(std::span<const Vertex> vertices, Rect area) {
     float left = vertices.front().position.x, right = left;
@@ -68,7 +73,7 @@ void Renderer::DrawTriangles(std::span<const Vertex> vertices,
     }
     const Vec2 output = OutputSize();
     const Rect view = clips_.empty() ? Rect{0, 0, output.x, output.y} : clips_.back();
-    if (AllOutside(vertices, view)) {
+    if (AllOutside(vertices, view) || AllClear(vertices)) {
         return;
     }
     Draw(vertices, indices, texture);

@@ -38,7 +38,8 @@ public:
     void BeginFrame(Colour clear);
     // Every three indices make a triangle. A call whose indices do not make whole triangles
     // or point past the vertices is logged and draws nothing; one whose vertices all lie
-    // outside the output or the clip is skipped, as it could not change a pixel.
+    // outside the output or the clip, or are all fully transparent, is skipped, as it could
+    // not change a pixel.
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                        TextureId texture = kNoTexture);
     // Shows the frame.

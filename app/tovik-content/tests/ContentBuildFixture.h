@@ -39,7 +39,7 @@ protected:
         }
         Synthesizers synthesizers{english_, spanish_, recipes_.Renderer()};
         std::ostringstream log;
-        return BuildContent(*plan, Out(), synthesizers, log);
+        return BuildContent(*plan, Out(), synthesizers, log, processes_);
     }
 
     // Builds and expects success.
@@ -63,6 +63,8 @@ protected:
     FakeVoice english_{"en"};
     FakeVoice spanish_{"es"};
     FakeRecipes recipes_;
+    // Copies of the test that make the missing clips first; 1 makes them all in the test.
+    unsigned processes_ = 1;
 };
 
 }  // namespace tovik::content::testing
