@@ -134,7 +134,7 @@ TEST_F(ContentBuildTest, ABuildInSeveralProcessesMakesTheSameBytesAsOneInThisPro
                                    {"MENU_PLAY", "Play"}});
     Write("localization/es.json", {{"VO_BALLOONS_START", "¡A reventar!"}});
     Write("sounds/recipes.json",
-          {{"SFX_BALLOONS_POP", {{"hz", 300}}}, {"SFX_BALLOONS_WRONG", {{"hz", 120}}}});
+          {{"SFX_BALLOONS_POP", {{"hz", 300}}}, {"SFX_BALLOONS_MONKEY", {{"hz", 120}}}});
     const BuildTotals alone = BuildCleanly();
     const auto expected = EveryFile(Out());
     english_.TakeSpoken();

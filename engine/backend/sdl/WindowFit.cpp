@@ -8,15 +8,14 @@ namespace engine::sdl {
 WindowPlace FitWindow(const WindowPlace& usable, float aspect, const WindowBorders& borders) {
     const int roomWidth = std::max(usable.width - borders.left - borders.right, 1);
     const int roomHeight = std::max(usable.height - borders.top - borders.bottom, 1);
-    const float shape = aspect > 0 ? aspect : 1;
+    // In double, so a half pixel rounds the same way whatever the compiler makes of floats.
+    const double shape = aspect > 0 ? aspect : 1;
     int width = roomWidth;
-    auto height = static_cast<int>(std::floor(static_cast<float>(width) / shape));
+    auto height = static_cast<int>(std::lround(width / shape));
     if (height > roomHeight) {
         height = roomHeight;
-        width =
-            std::min(static_cast<int>(std::floor(static_cast<float>(height) * shape)), roomWidth);
+        width = std::clamp(static_cast<int>(std::lround(height * shape)), 1, roomWidth);
     }
-    width = std::max(width, 1);
     height = std::max(height, 1);
     const int frameWidth = width + borders.left + borders.right;
     const int frameHeight = height + borders.top + borders.bottom;

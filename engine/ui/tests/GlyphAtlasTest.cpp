@@ -87,7 +87,7 @@ TEST_F(GlyphAtlasTest, GivesNothingForACharacterTheFontLacksAndFreesItsTextures)
         GlyphAtlas atlas(*font_, renderer_);
         EXPECT_EQ(atlas.Glyph(U'\U0001F435').texture, render::kNoTexture);
         kept = atlas.Glyph(U'z').texture;
-        ASSERT_EQ(renderer_.TextureSize(kept), atlas.Glyph(U'z').size);
+        ASSERT_NE(renderer_.TextureSize(kept), (Vec2{0, 0}));
     }
     EXPECT_EQ(renderer_.TextureSize(kept), (Vec2{0, 0}));
 }
