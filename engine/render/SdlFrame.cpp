@@ -147,7 +147,7 @@ bool SdlFrame::Uses(TextureId texture) const {
     });
 }
 
-int SdlFrame::Submit(SDL_Renderer* renderer, const TextureLookup& texture) {
+int SdlFrame::Submit(SDL_Renderer* renderer, const TextureLookup& texture, bool software) {
     int calls = 0;
     for (; submitted_ < commands_.size(); ++submitted_) {
         const Command& command = commands_[submitted_];
@@ -164,7 +164,11 @@ int SdlFrame::Submit(SDL_Renderer* renderer, const TextureLookup& texture) {
                 ++calls;
                 if (command.opaque) {
                     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-                    DrawOpaque(renderer, command.vertices, command.indices);
+                    if (software) {
+                        DrawOpaque(renderer, command.vertices, command.indices);
+                    } else {
+                        DrawGeometry(renderer, nullptr, command.vertices, command.indices);
+                    }
                 } else {
                     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
                     DrawGeometry(renderer, texture(command.texture), command.vertices,

@@ -27,8 +27,10 @@ public:
     bool Submitted() const { return submitted_ == commands_.size(); }
 
     using TextureLookup = std::function<SDL_Texture*(TextureId)>;
-    // Hands SDL what it has not had yet; the geometry calls that made.
-    int Submit(SDL_Renderer* renderer, const TextureLookup& texture);
+    // Hands SDL what it has not had yet; the geometry calls that made. For SDL's software
+    // renderer, opaque upright rectangles are filled as rectangles, to the pixels its
+    // triangles would cover; other renderers draw them as the triangles they are.
+    int Submit(SDL_Renderer* renderer, const TextureLookup& texture, bool software);
 
     // Same output, same commands; what has been submitted does not matter.
     bool SameAs(const SdlFrame& other) const;

@@ -192,7 +192,8 @@ void SdlRenderer::Submit() {
         SDL_RenderSetClipRect(renderer_, nullptr);
         submitting_ = true;
     }
-    drawCalls_ += frame_.Submit(renderer_, [this](TextureId texture) { return Find(texture); });
+    drawCalls_ += frame_.Submit(
+        renderer_, [this](TextureId texture) { return Find(texture); }, software_);
 }
 
 void SdlRenderer::ApplyClip(std::optional<Rect> clip) {
