@@ -6,7 +6,10 @@
 #include <string>
 
 #include "engine/assets/DataFolder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "src/profiles/PlayerJson.h"
+#include "src/profiles/SaveGameManager.h"
 
 namespace tovik::bench {
 namespace {
@@ -47,6 +50,16 @@ std::shared_ptr<PlayerData> BusyProfile(int index) {
     auto player = std::make_shared<PlayerData>();
     ApplyJsonText(text, *player);
     return player;
+}
+
+void SaveBusyProfiles(int count) {
+    engine::Engine engine;
+    engine.Scenes().CreateScene("main");
+    auto& manager = engine.CreateObject("SaveGameManager").AddComponent<SaveGameManager>();
+    for (int index = 0; index < count; ++index) {
+        manager.UsersData().AddPlayer(BusyProfile(index));
+    }
+    manager.SaveData();
 }
 
 }  // namespace tovik::bench

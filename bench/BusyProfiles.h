@@ -24,5 +24,7 @@ private:
 // A busy child's profile, built from its stored text the way a loaded profile is: a report for
 // every skill and 100 completed levels.
 std::shared_ptr<PlayerData> BusyProfile(int index);
+// Saves `count` busy profiles into the persistent data folder.
+void SaveBusyProfiles(int count);
 
 }  // namespace tovik::bench

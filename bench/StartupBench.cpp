@@ -10,25 +10,12 @@
 #include <string>
 
 #include "bench/BusyProfiles.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "src/profiles/SaveGameManager.h"
 
 extern char** environ;
 
 namespace {
 
 constexpr int kProfiles = 20;
-
-void SaveProfiles() {
-    engine::Engine engine;
-    engine.Scenes().CreateScene("main");
-    auto& manager = engine.CreateObject("SaveGameManager").AddComponent<tovik::SaveGameManager>();
-    for (int index = 0; index < kProfiles; ++index) {
-        manager.UsersData().AddPlayer(tovik::bench::BusyProfile(index));
-    }
-    manager.SaveData();
-}
 
 // The exit status of the app driven by `script`.
 int RunApp(const std::string& script, const std::string& dataFolder) {
@@ -61,7 +48,7 @@ int RunApp(const std::string& script, const std::string& dataFolder) {
 
 void ColdStartToTheMainMenu(benchmark::State& state) {
     const tovik::bench::TemporaryDataFolder folder;
-    SaveProfiles();
+    tovik::bench::SaveBusyProfiles(kProfiles);
     const std::string script = (folder.Path() / "to-main-menu.tovik").string();
     std::ofstream(script) << "wait-until menu Main within 10\n";
     for (auto _ : state) {

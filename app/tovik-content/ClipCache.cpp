@@ -20,6 +20,11 @@ std::optional<std::vector<std::uint8_t>> ClipCache::Find(const std::string& key)
     return ReadFileBytes(File(key));
 }
 
+bool ClipCache::Has(const std::string& key) const {
+    std::error_code failure;
+    return std::filesystem::is_regular_file(File(key), failure);
+}
+
 bool ClipCache::Store(const std::string& key, const std::vector<std::uint8_t>& clip,
                       std::string& error) {
     Use(key);

@@ -18,6 +18,8 @@ public:
     explicit ClipCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     std::optional<std::vector<std::uint8_t>> Find(const std::string& key);
+    // Without counting as a use.
+    bool Has(const std::string& key) const;
     bool Store(const std::string& key, const std::vector<std::uint8_t>& clip, std::string& error);
 
     // Removes the clips that no Find or Store asked for since the cache was opened: those of

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <system_error>
@@ -14,6 +15,7 @@
 #include "app/tovik-content/ClipMaker.h"
 #include "app/tovik-content/FileBytes.h"
 #include "app/tovik-content/OggVorbis.h"
+#include "app/tovik-content/ProcessPool.h"
 #include "app/tovik-content/SoundAsset.h"
 #include "engine/audio/OggReader.h"
 
@@ -67,8 +69,11 @@ public:
     Builder(const std::filesystem::path& out, Synthesizers& synthesizers, std::ostream& log)
         : out_(out), maker_(synthesizers), cache_(out / "cache"), log_(log) {}
 
-    // Every job on a pool of workers, one per processor.
-    std::vector<ClipResult> MakeClips(const std::vector<ClipJob>& jobs) {
+    // Every job on a pool of workers, one per processor; what `processes` copies of this
+    // process made ahead the pool finds in the cache.
+    std::vector<ClipResult> MakeClips(const std::vector<ClipJob>& jobs, unsigned processes) {
+        const std::vector<bool> madeAhead =
+            processes > 1 ? MakeMissingInProcesses(jobs, processes) : std::vector<bool>{};
         std::vector<BuildProgress> progress;
         for (const ClipLanguage language : kLanguages) {
             progress.emplace_back(
@@ -83,6 +88,10 @@ public:
         const auto work = [&] {
             for (std::size_t i = next++; i < jobs.size(); i = next++) {
                 results[i] = MakeClip(*jobs[i].slot);
+                if (i < madeAhead.size() && madeAhead[i] &&
+                    results[i].origin == Origin::FromCache) {
+                    results[i].origin = Origin::Synthesized;
+                }
                 const std::lock_guard lock(logLock);
                 if (results[i].madeNow && !announced) {
                     announced = true;
@@ -131,6 +140,38 @@ public:
     void ForgetUnusedClips() { cache_.ForgetUnused(); }
 
 private:
+    // Which jobs the copies made: those with a source to synthesize or render that the cache
+    // lacked. A copy's failure leaves its clip to the pool, which reports it.
+    std::vector<bool> MakeMissingInProcesses(const std::vector<ClipJob>& jobs, unsigned processes) {
+        std::vector<std::size_t> missing;
+        std::vector<std::string> keys;
+        std::set<std::string> seen;
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            const ClipSlot& slot = *jobs[i].slot;
+            std::string error;
+            const auto key = std::holds_alternative<RecordedClip>(*slot.source)
+                                 ? std::nullopt
+                                 : maker_.Key(*slot.source, slot.language, error);
+            // A clip shared by two sounds is made once, so no two copies race to store it.
+            if (key && !cache_.Has(*key) && seen.insert(*key).second) {
+                missing.push_back(i);
+                keys.push_back(*key);
+            }
+        }
+        RunInProcesses(missing.size(), processes, [&](std::size_t k) {
+            const ClipSlot& slot = *jobs[missing[k]].slot;
+            std::string error;
+            if (const auto clip = maker_.Make(*slot.source, slot.language, error)) {
+                cache_.Store(keys[k], *clip, error);
+            }
+        });
+        std::vector<bool> made(jobs.size(), false);
+        for (std::size_t k = 0; k < missing.size(); ++k) {
+            made[missing[k]] = cache_.Has(keys[k]);
+        }
+        return made;
+    }
+
     ClipResult MakeClip(const ClipSlot& slot) {
         ClipResult result;
         const auto key = maker_.Key(*slot.source, slot.language, result.error);
@@ -179,7 +220,7 @@ void Count(Origin origin, BuildTotals& totals) {
 }  // namespace
 
 BuildOutcome BuildContent(const ContentPlan& plan, const std::filesystem::path& out,
-                          Synthesizers& synthesizers, std::ostream& log) {
+                          Synthesizers& synthesizers, std::ostream& log, unsigned processes) {
     BuildOutcome outcome;
     if (!plan.problems.empty()) {
         outcome.errors = plan.problems;
@@ -187,7 +228,7 @@ BuildOutcome BuildContent(const ContentPlan& plan, const std::filesystem::path& 
     }
     Builder builder(out, synthesizers, log);
     const std::vector<ClipJob> jobs = Jobs(plan);
-    const std::vector<ClipResult> results = builder.MakeClips(jobs);
+    const std::vector<ClipResult> results = builder.MakeClips(jobs, processes);
     ClipLengths made;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         if (results[i].seconds) {

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <chrono>
 #include <iomanip>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/tovik-content/CommandLine.h"
@@ -30,7 +32,8 @@ int Build(const ContentPlan& plan, const std::filesystem::path& out) {
         return Fail({error});
     }
     Synthesizers synthesizers{*voices->english, *voices->spanish, SynthRecipeRenderer()};
-    const BuildOutcome outcome = BuildContent(plan, out, synthesizers, std::cout);
+    const BuildOutcome outcome = BuildContent(plan, out, synthesizers, std::cout,
+                                              std::max(1u, std::thread::hardware_concurrency()));
     if (!outcome.errors.empty()) {
         return Fail(outcome.errors);
     }

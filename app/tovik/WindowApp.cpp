@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/backend/sdl/RendererChoice.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/render/PngFile.h"
 #include "engine/ui/WorldRenderer.h"
@@ -10,7 +11,8 @@
 namespace tovik {
 namespace {
 
-// A phone-shaped window that fits a desktop screen; the canvases scale to it.
+// A phone-shaped window; shown, it grows or shrinks to fit the screen and the canvases scale to
+// it, while hidden (scripts, screenshots) it keeps this size whatever the screen.
 constexpr int kWindowShortSide = 540;
 constexpr int kWindowLongSide = 960;
 constexpr double kSteppedFrame = 1.0 / 60.0;
@@ -27,12 +29,18 @@ engine::sdl::ScreenOrientation WindowOrientation(engine::services::ScreenOrienta
 std::unique_ptr<WindowApp> WindowApp::Open(App::Settings settings, bool visible,
                                            std::ostream& errors) {
     std::unique_ptr<WindowApp> opened(new WindowApp());
+    if (visible) {
+        engine::sdl::PreferSoftwareRenderingWithoutGpu();
+    }
     opened->window_ = engine::sdl::SdlWindow::Open({.title = "Tovik",
                                                     .width = kWindowShortSide,
                                                     .height = kWindowLongSide,
                                                     .visible = visible});
     if (!opened->window_) {
         return nullptr;
+    }
+    if (visible) {
+        opened->window_->FitToDisplay(static_cast<float>(kWindowShortSide) / kWindowLongSide);
     }
     settings.makeAudio = engine::sdl::MakeSdlAudioSystem;
     settings.openUrl = engine::services::OpenInSystemBrowser;

@@ -9,9 +9,7 @@ void DrawImage(Renderer& renderer, TextureId texture, const Quad& corners, UvRec
     DrawImage(renderer, texture, corners, uv, CornerTints{tint, tint, tint, tint});
 }
 
-void DrawImage(Renderer& renderer, TextureId texture, const Quad& corners, UvRect uv,
-               const CornerTints& tints) {
-    Mesh mesh;
+void AddImage(Mesh& mesh, const Quad& corners, UvRect uv, const CornerTints& tints) {
     const auto bottomLeft = mesh.Add(corners.bottomLeft, tints.bottomLeft, {uv.u0, uv.v1});
     const auto bottomRight = mesh.Add(corners.bottomRight, tints.bottomRight, {uv.u1, uv.v1});
     const auto topRight = mesh.Add(corners.topRight, tints.topRight, {uv.u1, uv.v0});
@@ -20,6 +18,12 @@ void DrawImage(Renderer& renderer, TextureId texture, const Quad& corners, UvRec
     // upright rectangle cut that way and copies it many times faster than two triangles.
     mesh.AddTriangle(topLeft, bottomLeft, bottomRight);
     mesh.AddTriangle(topLeft, bottomRight, topRight);
+}
+
+void DrawImage(Renderer& renderer, TextureId texture, const Quad& corners, UvRect uv,
+               const CornerTints& tints) {
+    Mesh mesh;
+    AddImage(mesh, corners, uv, tints);
     mesh.Draw(renderer, texture);
 }
 

@@ -21,6 +21,11 @@ struct CornerTints {
     Colour bottomLeft, bottomRight, topRight, topLeft;
 };
 
+struct Mesh;
+
+// Adds the picture's two triangles to a mesh drawn with its texture.
+void AddImage(Mesh& mesh, const Quad& corners, UvRect uv, const CornerTints& tints);
+
 // The tint multiplies the texture's colour and alpha; white leaves the picture as it is.
 void DrawImage(Renderer& renderer, TextureId texture, const Quad& corners, UvRect uv = {},
                Colour tint = {});

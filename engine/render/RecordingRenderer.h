@@ -44,6 +44,7 @@ private:
     void Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
               TextureId texture) override;
     void ApplyClip(std::optional<Rect>) override {}
+    void UpdateTextureArea(TextureId, int, int, const Image&) override {}
 
     Vec2 outputSize_;
     Colour clearColour_;

@@ -13,6 +13,24 @@ bool MakesWholeTriangles(std::size_t vertexCount, std::span<const std::uint32_t>
                                                   [&](std::uint32_t i) { return i < vertexCount; });
 }
 
+// Blending nothing over a pixel leaves it as it is.
+bool AllClear(std::span<const Vertex> vertices) {
+    return std::ranges::all_of(vertices, [](const Vertex& v) { return ToRgba8(v.colour).a == 0; });
+}
+
+// Whether every vertex lies beyond one edge of the area: then no triangle reaches into it.
+bool AllOutside(std::span<const Vertex> vertices, Rect area) {
+    float left = vertices.front().position.x, right = left;
+    float bottom = vertices.front().position.y, top = bottom;
+    for (const Vertex& vertex : vertices) {
+        left = std::min(left, vertex.position.x);
+        right = std::max(right, vertex.position.x);
+        bottom = std::min(bottom, vertex.position.y);
+        top = std::max(top, vertex.position.y);
+    }
+    return right <= area.x || left >= area.Right() || top <= area.y || bottom >= area.Top();
+}
+
 }  // namespace
 
 TextureId Renderer::CreateTexture(const Image& image) {
@@ -21,6 +39,16 @@ TextureId Renderer::CreateTexture(const Image& image) {
         return kNoTexture;
     }
     return MakeTexture(image);
+}
+
+void Renderer::UpdateTexture(TextureId texture, int x, int y, const Image& image) {
+    const Vec2 size = TextureSize(texture);
+    if (image.IsEmpty() || x < 0 || y < 0 || static_cast<float>(x + image.Width()) > size.x ||
+        static_cast<float>(y + image.Height()) > size.y) {
+        Log("render: an image that does not fit inside the texture was not copied into it");
+        return;
+    }
+    UpdateTextureArea(texture, x, y, image);
 }
 
 void Renderer::BeginFrame(Colour clear) {
@@ -41,6 +69,11 @@ void Renderer::DrawTriangles(std::span<const Vertex> vertices,
         return;
     }
     if (indices.empty() || (!clips_.empty() && clips_.back().IsEmpty())) {
+        return;
+    }
+    const Vec2 output = OutputSize();
+    const Rect view = clips_.empty() ? Rect{0, 0, output.x, output.y} : clips_.back();
+    if (AllOutside(vertices, view) || AllClear(vertices)) {
         return;
     }
     Draw(vertices, indices, texture);

@@ -26,6 +26,10 @@ public:
     // An empty image makes no texture: kNoTexture comes back, with the reason logged.
     TextureId CreateTexture(const Image& image);
     virtual void DestroyTexture(TextureId texture) = 0;
+    // Replaces the pixels of one area of a texture with the image's, its top-left corner at
+    // (x, y) counted in pixels from the texture's top-left corner; the area must lie inside.
+    // Meant for areas nothing has been drawn from yet (a glyph atlas filling up).
+    void UpdateTexture(TextureId texture, int x, int y, const Image& image);
     // In pixels; zero for a texture this renderer does not hold.
     virtual Vec2 TextureSize(TextureId texture) const = 0;
 
@@ -33,7 +37,9 @@ public:
     // they are logged and dropped.
     void BeginFrame(Colour clear);
     // Every three indices make a triangle. A call whose indices do not make whole triangles
-    // or point past the vertices is logged and draws nothing.
+    // or point past the vertices is logged and draws nothing; one whose vertices all lie
+    // outside the output or the clip, or are all fully transparent, is skipped, as it could
+    // not change a pixel.
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                        TextureId texture = kNoTexture);
     // Shows the frame.
@@ -56,6 +62,7 @@ private:
     virtual void Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                       TextureId texture) = 0;
     virtual void ApplyClip(std::optional<Rect> clip) = 0;
+    virtual void UpdateTextureArea(TextureId texture, int x, int y, const Image& image) = 0;
 
     std::vector<Rect> clips_;
 };

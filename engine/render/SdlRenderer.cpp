@@ -88,9 +88,27 @@ TextureId SdlRenderer::MakeTexture(const Image& image) {
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
+    if (frameOpen_ && frame_.Uses(texture)) {
+        // What was drawn with it so far this frame is drawn while it still exists.
+        Submit();
+    }
     if (const auto removed = textures_.Remove(texture)) {
         SDL_DestroyTexture(*removed);
     }
+}
+
+void SdlRenderer::UpdateTextureArea(TextureId texture, int x, int y, const Image& image) {
+    SDL_Texture* sdlTexture = Find(texture);
+    if (sdlTexture == nullptr) {
+        Log("render: no texture " + std::to_string(static_cast<std::uint32_t>(texture)));
+        return;
+    }
+    const SDL_Rect area{x, y, image.Width(), image.Height()};
+    if (SDL_UpdateTexture(sdlTexture, &area, image.Pixels().data(),
+                          image.Width() * static_cast<int>(sizeof(Rgba8))) != 0) {
+        LogSdlFailure("texture not updated");
+    }
+    showNextFrame_ = true;
 }
 
 Vec2 SdlRenderer::TextureSize(TextureId texture) const {
@@ -105,16 +123,18 @@ Vec2 SdlRenderer::TextureSize(TextureId texture) const {
 
 void SdlRenderer::Clear(Colour clear) {
     if (DrawsToWindow()) {
-        PrepareWindowFrame();
+        // The size of the window itself, not of the frame texture it may be drawing into.
+        SDL_SetRenderTarget(renderer_, nullptr);
+        outputSize_ = RendererOutputSize(renderer_);
     }
-    const SDL_Color colour = ToSdlColour(clear);
-    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-    SDL_RenderClear(renderer_);
+    frame_.Begin(ToSdlColour(clear), outputSize_);
+    frameOpen_ = true;
+    submitting_ = false;
+    drawCalls_ = 0;
 }
 
 void SdlRenderer::PrepareWindowFrame() {
     SDL_SetRenderTarget(renderer_, nullptr);
-    outputSize_ = RendererOutputSize(renderer_);
     const int width = static_cast<int>(outputSize_.x);
     const int height = static_cast<int>(outputSize_.y);
     int frameWidth = 0, frameHeight = 0;
@@ -136,16 +156,16 @@ void SdlRenderer::PrepareWindowFrame() {
     SDL_SetRenderTarget(renderer_, windowFrame_);
 }
 
+SDL_Texture* SdlRenderer::Find(TextureId texture) const {
+    SDL_Texture* const* found = textures_.Find(texture);
+    return found == nullptr ? nullptr : *found;
+}
+
 void SdlRenderer::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                        TextureId texture) {
-    SDL_Texture* sdlTexture = nullptr;
-    if (texture != kNoTexture) {
-        SDL_Texture* const* found = textures_.Find(texture);
-        if (found == nullptr) {
-            Log("render: no texture " + std::to_string(static_cast<std::uint32_t>(texture)));
-            return;
-        }
-        sdlTexture = *found;
+    if (texture != kNoTexture && Find(texture) == nullptr) {
+        Log("render: no texture " + std::to_string(static_cast<std::uint32_t>(texture)));
+        return;
     }
     vertices_.clear();
     for (const Vertex& vertex : vertices) {
@@ -154,20 +174,31 @@ void SdlRenderer::Draw(std::span<const Vertex> vertices, std::span<const std::ui
                              {vertex.uv.x, vertex.uv.y}});
     }
     indices_.assign(indices.begin(), indices.end());
-    if (software_ && sdlTexture != nullptr) {
+    if (software_ && texture != kNoTexture) {
         SeparateTurnedQuads(vertices_, indices_);
     }
-    const int drawn = SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(),
-                                         static_cast<int>(vertices_.size()), indices_.data(),
-                                         static_cast<int>(indices_.size()));
-    if (drawn != 0) {
-        LogSdlFailure("triangles not drawn");
+    frame_.AddTriangles(texture, vertices_, indices_);
+}
+
+void SdlRenderer::Submit() {
+    if (frame_.Submitted()) {
+        return;
     }
+    if (!submitting_) {
+        if (DrawsToWindow()) {
+            PrepareWindowFrame();
+        }
+        // What the last frame left in force must not reach into this one.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        submitting_ = true;
+    }
+    drawCalls_ += frame_.Submit(
+        renderer_, [this](TextureId texture) { return Find(texture); }, software_);
 }
 
 void SdlRenderer::ApplyClip(std::optional<Rect> clip) {
     if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        frame_.SetClip(std::nullopt);
         return;
     }
     // Whole pixels, rounded edge by edge so neighbouring clips share their boundary.
@@ -177,18 +208,34 @@ void SdlRenderer::ApplyClip(std::optional<Rect> clip) {
     const int top = static_cast<int>(std::lround(clip->Top()));
     const SDL_Rect pixels{left, static_cast<int>(outputSize_.y) - top, std::max(right - left, 0),
                           std::max(top - bottom, 0)};
-    SDL_RenderSetClipRect(renderer_, &pixels);
+    frame_.SetClip(pixels);
 }
 
 void SdlRenderer::EndFrame() {
+    if (!frameOpen_) {
+        return;
+    }
+    frameOpen_ = false;
+    const bool unchanged =
+        DrawsToWindow() && !showNextFrame_ && !submitting_ && frame_.SameAs(shown_);
+    frameShown_ = !unchanged;
+    if (unchanged) {
+        return;
+    }
+    Submit();
     if (DrawsToWindow() && windowFrame_ != nullptr) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, windowFrame_, nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_);
+    showNextFrame_ = false;
+    std::swap(shown_, frame_);
 }
 
 Image SdlRenderer::ReadPixels() {
+    if (frameOpen_) {
+        Submit();
+    }
     SDL_Texture* const drawingTo = SDL_GetRenderTarget(renderer_);
     if (windowFrame_ != nullptr) {
         SDL_SetRenderTarget(renderer_, windowFrame_);

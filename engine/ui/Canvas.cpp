@@ -19,6 +19,10 @@ void DrawObject(const GameObject& object, render::Renderer& renderer, const Canv
     if (const auto* group = object.GetComponent<OpacityGroup>(); group && group->Enabled()) {
         opacity *= group->Opacity();
     }
+    if (opacity <= 0) {
+        // Nothing under a fully transparent group could show: hidden menus cost nothing.
+        return;
+    }
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
         if (graphic->Enabled()) {
             graphic->Draw(renderer, {canvas, opacity});

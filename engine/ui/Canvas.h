@@ -14,7 +14,7 @@ namespace engine::ui {
 // spans the output divided by that scale, so stretching anchors reach the screen edges.
 //
 // Drawing follows the hierarchy depth first: an object is drawn before its children and
-// later siblings are drawn over earlier ones.
+// later siblings are drawn over earlier ones. A subtree whose opacity comes to 0 is skipped.
 class Canvas : public Component {
 public:
     Vec2 ReferenceResolution() const { return referenceResolution_; }

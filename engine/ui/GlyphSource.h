@@ -1,15 +1,18 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/DrawImage.h"
 #include "engine/render/Renderer.h"
 
 namespace engine::ui {
 
 // A character's picture, white, to be tinted: its top row at the line's ascender and its left
-// column at the pen position, `size` in the font's pixels.
+// column at the pen position, `size` in the font's pixels; `uv` is where it lies on a texture
+// that other glyphs share.
 struct GlyphPicture {
     render::TextureId texture = render::kNoTexture;
     Vec2 size;
+    render::UvRect uv;
 };
 
 // Pictures of the characters of one font at the size its metrics describe; a text draws only

@@ -1,8 +1,8 @@
 #include "engine/ui/Text.h"
 
-#include "engine/render/DrawImage.h"
 #include "engine/render/RectShapes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GlyphBatches.h"
 #include "engine/ui/GlyphSource.h"
 #include "engine/ui/RectTransform.h"
 
@@ -73,7 +73,7 @@ void Text::DrawMarks(render::Renderer& renderer, const DrawContext& context, Vec
 
 void Text::Draw(render::Renderer& renderer, const DrawContext& context) {
     const RectTransform* rect = Rect();
-    if (rect == nullptr || font_ == nullptr) {
+    if (rect == nullptr || font_ == nullptr || opacity_ * context.opacity <= 0) {
         return;
     }
     Layout();
@@ -84,6 +84,7 @@ void Text::Draw(render::Renderer& renderer, const DrawContext& context) {
         return;
     }
     const float opacity = opacity_ * context.opacity;
+    GlyphBatches batches;
     for (const text::LaidOutCharacter& character : layout_.Characters()) {
         if (!character.visible) {
             continue;
@@ -97,12 +98,12 @@ void Text::Draw(render::Renderer& renderer, const DrawContext& context) {
         const render::Quad quad{screen({0, -glyph.size.y}), screen({glyph.size.x, -glyph.size.y}),
                                 screen({glyph.size.x, 0}), screen({0, 0})};
         const text::CornerColours& colours = character.vertexColours;
-        render::DrawImage(
-            renderer, glyph.texture, quad, {},
-            render::CornerTints{Faded(colours.bottomLeft, opacity),
-                                Faded(colours.bottomRight, opacity),
-                                Faded(colours.topRight, opacity), Faded(colours.topLeft, opacity)});
+        batches.Add(glyph, quad,
+                    render::CornerTints{
+                        Faded(colours.bottomLeft, opacity), Faded(colours.bottomRight, opacity),
+                        Faded(colours.topRight, opacity), Faded(colours.topLeft, opacity)});
     }
+    batches.Draw(renderer);
 }
 
 }  // namespace engine::ui

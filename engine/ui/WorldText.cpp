@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/DrawImage.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/GlyphBatches.h"
 #include "engine/ui/OrthographicCamera.h"
 
 namespace engine::ui {
@@ -43,6 +43,7 @@ void WorldText::Draw(render::Renderer& renderer, const OrthographicCamera& camer
     // centred on the object.
     const Vec2 topLeft{centre.x - layout_.PreferredSize().x * scale / 2,
                        centre.y + lineHeight * scale / 2};
+    GlyphBatches batches;
     for (const text::LaidOutCharacter& character : layout_.Characters()) {
         const GlyphPicture glyph = glyphs_->Glyph(character.codePoint);
         if (glyph.texture == render::kNoTexture) {
@@ -53,8 +54,9 @@ void WorldText::Draw(render::Renderer& renderer, const OrthographicCamera& camer
         const Vec2 size = glyph.size * scale;
         const render::Quad quad{corner + Vec2{0, -size.y}, corner + Vec2{size.x, -size.y},
                                 corner + Vec2{size.x, 0}, corner};
-        render::DrawImage(renderer, glyph.texture, quad, {}, colour_);
+        batches.Add(glyph, quad, {colour_, colour_, colour_, colour_});
     }
+    batches.Draw(renderer);
 }
 
 }  // namespace engine::ui

@@ -39,7 +39,7 @@ protected:
         }
         Synthesizers synthesizers{english_, spanish_, recipes_.Renderer()};
         log_.str("");
-        return BuildContent(*plan, Out(), synthesizers, log_);
+        return BuildContent(*plan, Out(), synthesizers, log_, processes_);
     }
 
     // Builds and expects success.
@@ -65,6 +65,8 @@ protected:
     FakeRecipes recipes_;
     // What the last build said.
     std::ostringstream log_;
+    // Copies of the test that make the missing clips first; 1 makes them all in the test.
+    unsigned processes_ = 1;
 };
 
 }  // namespace tovik::content::testing

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/tovik-content/FileBytes.h"
 #include "app/tovik-content/OggVorbis.h"
 #include "app/tovik-content/tests/ContentBuildFixture.h"
@@ -117,6 +119,45 @@ TEST_F(ContentBuildTest, ARebuildMakesOnlyWhatChangedAndRemovesWhatLostItsSource
     BuildCleanly();
     EXPECT_FALSE(std::filesystem::exists(Out() / "audio/es/VO_BALLOONS_START.ogg"));
     EXPECT_EQ(Asset("VO_BALLOONS_START")["_clips_ES"], json::array());
+}
+
+// Every file of a build, by its path inside the output folder.
+std::map<std::string, std::vector<std::uint8_t>> EveryFile(const std::filesystem::path& root) {
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file()) {
+            files[std::filesystem::relative(entry.path(), root).string()] =
+                ReadFileBytes(entry.path()).value_or(std::vector<std::uint8_t>{});
+        }
+    }
+    return files;
+}
+
+TEST_F(ContentBuildTest, ABuildInSeveralProcessesMakesTheSameBytesAsOneInThisProcess) {
+    Write("localization/en.json", {{"VO_BALLOONS_START", "Let's pop!"},
+                                   {"VO_BALLOONS_FINISH", "All popped!"},
+                                   {"MENU_PLAY", "Play"}});
+    Write("localization/es.json", {{"VO_BALLOONS_START", "¡A reventar!"}});
+    Write("sounds/recipes.json",
+          {{"SFX_BALLOONS_POP", {{"hz", 300}}}, {"SFX_BALLOONS_MONKEY", {{"hz", 120}}}});
+    const BuildTotals alone = BuildCleanly();
+    const auto expected = EveryFile(Out());
+    english_.TakeSpoken();
+    recipes_.TakeRendered();
+
+    std::filesystem::remove_all(Out());
+    processes_ = 3;
+    const BuildTotals together = BuildCleanly();
+    EXPECT_EQ(together.synthesized, alone.synthesized);
+    EXPECT_EQ(together.fromCache, 0);
+    EXPECT_EQ(english_.TakeSpoken(), std::vector<std::string>{}) << "the copies spoke";
+    EXPECT_EQ(recipes_.TakeRendered(), 0);
+    const auto made = EveryFile(Out());
+    ASSERT_EQ(made.size(), expected.size());
+    for (const auto& [path, bytes] : expected) {
+        ASSERT_TRUE(made.contains(path)) << path;
+        EXPECT_TRUE(made.at(path) == bytes) << path << " differs";
+    }
 }
 
 TEST_F(ContentBuildTest, ARecordingReplacesTheSynthesizedClip) {

@@ -135,6 +135,13 @@ void SdlEventPump::HandleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_CLOSE:
             quitRequested_ = true;
             break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // What the window showed may be gone, though the frame has not changed.
+            window_.Renderer().ShowNextFrame();
+            break;
         default:
             break;
     }

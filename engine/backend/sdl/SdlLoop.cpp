@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace engine::sdl {
@@ -14,6 +15,12 @@ double SdlSeconds() {
 }
 
 }  // namespace
+
+double WaitAfterFrame(bool frameShown, double frameStart, double now,
+                      const LoopSettings& settings) {
+    const double until = frameStart + (frameShown ? settings.shortestFrame : settings.idleWait);
+    return std::max(until - now, 0.0);
+}
 
 SdlLoop::SdlLoop(Engine& engine, SdlWindow& window, SdlEventPump& pump, DrawFunction draw,
                  LoopSettings settings)
@@ -30,6 +37,12 @@ SdlLoop::SdlLoop(Engine& engine, SdlWindow& window, SdlEventPump& pump, DrawFunc
 
 void SdlLoop::Run() {
     while (Frame()) {
+        const double wait = WaitAfterFrame(window_.Renderer().FrameShown(), lastFrameStart_,
+                                           settings_.clock(), settings_);
+        if (wait > 0) {
+            // Returns as soon as an event is queued, leaving it for the next frame's pump.
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000)));
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
+#include <algorithm>
+
+#include "engine/backend/sdl/WindowFit.h"
 #include "engine/core/Log.h"
 
 namespace engine::sdl {
@@ -54,7 +57,31 @@ void SdlWindow::SetFullscreen(bool fullscreen) {
     }
 }
 
+void SdlWindow::FitToDisplay(float aspect) {
+    portraitAspect_ = std::min(aspect, 1 / aspect);
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+        Log(std::string("sdl: the display's size is unknown: ") + SDL_GetError());
+        return;
+    }
+    WindowBorders borders;
+    // Known only once the window manager has framed the window; none until then.
+    if (SDL_GetWindowBordersSize(window_, &borders.top, &borders.left, &borders.bottom,
+                                 &borders.right) != 0) {
+        borders = {};
+    }
+    const WindowPlace place = FitWindow({usable.x, usable.y, usable.w, usable.h}, aspect, borders);
+    SDL_SetWindowSize(window_, place.width, place.height);
+    SDL_SetWindowPosition(window_, place.x, place.y);
+}
+
 void SdlWindow::SetOrientation(ScreenOrientation orientation) {
+    if (portraitAspect_ > 0) {
+        FitToDisplay(orientation == ScreenOrientation::Portrait ? portraitAspect_
+                                                                : 1 / portraitAspect_);
+        return;
+    }
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     const bool portrait = height > width;

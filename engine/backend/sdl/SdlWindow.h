@@ -42,7 +42,11 @@ public:
     void SetTitle(const std::string& title);
     // Fullscreen at the desktop's resolution, so no display mode changes.
     void SetFullscreen(bool fullscreen);
-    // The same area in the other shape: width and height trade places when the shape is wrong.
+    // As large as the display's usable area allows at this shape (width over height), centred
+    // on it; from then on a turn fits the window to the display again at the turned shape.
+    void FitToDisplay(float aspect);
+    // The turned shape: fitted to the display after FitToDisplay; otherwise width and height
+    // trade places when the shape is wrong.
     void SetOrientation(ScreenOrientation orientation) override;
 
 private:
@@ -52,6 +56,8 @@ private:
     SdlVideoSubsystem video_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<render::SdlRenderer> renderer_;
+    // Width over height in portrait, once the window fits the display.
+    float portraitAspect_ = 0;
 };
 
 }  // namespace engine::sdl

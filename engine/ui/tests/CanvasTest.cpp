@@ -86,6 +86,23 @@ TEST_F(CanvasDrawTest, OpacityGroupsMultiplyDownTheHierarchy) {
     EXPECT_FLOAT_EQ(renderer_.Calls()[1].vertices.front().colour.a, 0.2f);
 }
 
+TEST_F(CanvasDrawTest, WhatCannotBeSeenIsNotDrawn) {
+    Image& menu = AddImage(root_, "HiddenMenu", {0, 0, 500, 500}, 0.1f);
+    menu.GetGameObject().AddComponent<OpacityGroup>().SetOpacity(0);
+    AddImage(menu.GetGameObject(), "Inside", {0, 0, 10, 10}, 0.2f)
+        .GetGameObject()
+        .AddComponent<OpacityGroup>()
+        .SetOpacity(1);
+    Image& view = AddImage(root_, "View", {100, 200, 300, 400}, 0.3f);
+    view.GetGameObject().AddComponent<ScrollView>();
+    AddImage(view.GetGameObject(), "ScrolledAway", {0, 900, 300, 100}, 0.4f);
+    AddImage(view.GetGameObject(), "InView", {0, 0, 300, 100}, 0.5f);
+    AddImage(root_, "OffTheRight", {1000, 0, 100, 100}, 0.6f);
+    AddImage(root_, "Clear", {0, 0, 100, 100}, 0.7f).SetOpacity(0);
+    AddImage(root_, "Visible", {0, 0, 100, 100}, 0.8f);
+    EXPECT_EQ(DrawnReds(), (std::vector<float>{0.3f, 0.5f, 0.8f}));
+}
+
 TEST_F(CanvasDrawTest, AScrollViewClipsItsChildrenButNotItself) {
     Image& view = AddImage(root_, "View", {100, 200, 300, 400}, 0.1f);
     view.GetGameObject().AddComponent<ScrollView>();

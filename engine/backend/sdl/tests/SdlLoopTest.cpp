@@ -49,6 +49,26 @@ TEST_F(SdlLoopTest, FramesLastTheMeasuredTimeButNoLongerThanTheLimit) {
     EXPECT_FLOAT_EQ(frameTimes[3], 0.0f) << "a clock stepping back never runs time backwards";
 }
 
+TEST(SdlLoopWaitTest, AStillScreenWaitsForTheIdleWaitAndAChangingOneForTheRestOfItsFrame) {
+    LoopSettings settings;
+    settings.shortestFrame = 0.016;
+    settings.idleWait = 0.09;
+    const struct {
+        bool shown;
+        double now;
+        double wait;
+    } cases[] = {
+        {true, 10.004, 0.012},   // drawn quickly: the rest of its 60 Hz frame
+        {true, 10.030, 0.0},     // drawn slowly: on at once
+        {false, 10.004, 0.086},  // nothing changed: until the idle wait is up, or an event
+        {false, 10.100, 0.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(WaitAfterFrame(c.shown, 10.0, c.now, settings), c.wait, 1e-9)
+            << (c.shown ? "shown" : "unchanged") << " at " << c.now;
+    }
+}
+
 TEST_F(SdlLoopTest, QuittingEndsTheLoopBeforeTheNextFrame) {
     SdlLoop loop(engine_, *window_, *pump_, [&](render::Renderer&) {
         if (++draws_ == 3) {

@@ -4,6 +4,7 @@
 
 #include "engine/backend/sdl/tests/OffscreenWindowTest.h"
 #include "engine/core/Log.h"
+#include "engine/render/RectShapes.h"
 
 namespace engine::sdl {
 namespace {
@@ -35,6 +36,28 @@ TEST(SdlWindowTest, OrientationTradesWidthAndHeightOnlyWhenTheShapeIsWrong) {
         EXPECT_EQ(window->Renderer().OutputSize(), c.expected) << c.size.x << "x" << c.size.y;
         window->Renderer().EndFrame();
     }
+}
+
+TEST(SdlWindowTest, AFrameIsPresentedOnlyWhenItDiffersFromTheOneShownOrIsAskedFor) {
+    UseOffscreenDrivers();
+    const auto window = SdlWindow::Open({"test", 64, 48, false});
+    ASSERT_TRUE(window);
+    render::SdlRenderer& renderer = window->Renderer();
+    const auto frame = [&](Colour colour) {
+        renderer.BeginFrame({0, 0, 0, 1});
+        render::FillRect(renderer, {8, 8, 16, 16}, colour);
+        renderer.EndFrame();
+        return renderer.FrameShown();
+    };
+    const Colour red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    EXPECT_TRUE(frame(red)) << "the first frame";
+    EXPECT_FALSE(frame(red));
+    EXPECT_EQ(renderer.ReadPixels().At(10, 30).r, 255) << "the frame shown stays readable";
+    renderer.ShowNextFrame();
+    EXPECT_TRUE(frame(red)) << "asked for";
+    EXPECT_TRUE(frame(green));
+    EXPECT_FALSE(frame(green));
+    EXPECT_EQ(renderer.ReadPixels().At(10, 30).g, 255);
 }
 
 TEST(SdlWindowTest, NoWindowOpensWithoutAVideoDriver) {

@@ -1,0 +1,42 @@
+#include "app/tovik-content/ProcessPool.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "engine/core/tests/TempFolder.h"
+
+namespace tovik::content {
+namespace {
+
+TEST(ProcessPoolTest, EveryTaskRunsOnceInOneOfTheCopies) {
+    const engine::testing::TempFolder folder;
+    const bool finished = RunInProcesses(10, 3, [&](std::size_t i) {
+        std::ofstream(folder.Root() / std::to_string(i)) << ::getpid();
+    });
+    EXPECT_TRUE(finished);
+    std::set<long> copies;
+    for (int i = 0; i < 10; ++i) {
+        std::ifstream file(folder.Root() / std::to_string(i));
+        long pid = 0;
+        ASSERT_TRUE(file >> pid) << "task " << i;
+        copies.insert(pid);
+    }
+    EXPECT_EQ(copies.size(), 3u);
+    EXPECT_FALSE(copies.contains(::getpid())) << "nothing runs in the calling process";
+}
+
+TEST(ProcessPoolTest, ACopyThatDoesNotFinishCleanlyIsReported) {
+    EXPECT_FALSE(RunInProcesses(4, 2, [](std::size_t i) {
+        if (i == 3) {
+            ::_exit(3);
+        }
+    }));
+    EXPECT_TRUE(RunInProcesses(0, 4, [](std::size_t) {})) << "no tasks, no copies";
+}
+
+}  // namespace
+}  // namespace tovik::content
