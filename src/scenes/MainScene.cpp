@@ -24,6 +24,7 @@
 #include "src/scenes/Palette.h"
 #include "src/scenes/ProfilePages.h"
 #include "src/scenes/ReportPages.h"
+#include "src/scenes/SaveNoticeOverlay.h"
 #include "src/scenes/SideBarPanel.h"
 #include "src/scenes/SubtitleBand.h"
 #include "src/ui/LocalizedText.h"
@@ -75,6 +76,7 @@ void AppRoot(engine::Scene& scene, const SceneKit& kit) {
     // One router serves every canvas of every loaded scene.
     root.AddComponent<engine::ui::EventRouter>();
     LoadingOverlay(root, root.AddComponent<LoadingManager>(), kit);
+    AddSaveNoticeOverlay(root, kit);
 }
 
 // The games of the home screen, in display order.
