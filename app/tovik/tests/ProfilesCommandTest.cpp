@@ -63,11 +63,11 @@ TEST_F(ProfilesCommandTest, ListsEveryProfileFileWithItsScoresOrWhyItCannotBeRea
         (std::vector<std::string>{
             std::string(kAnaId) + R"(  "Ana \"A\""  age 0.00  Rhyming=3  ComparingNumbers=1)",
             "unreadable " +
-                (data_.Root() / "players" / (std::string(kBrokenId) + "_data.txt")).string() +
-                ": NRBF stream does not start with a serialization header",
-            "unreadable " +
                 (data_.Root() / "players" / (std::string(kAnaId) + "_data - Copy.txt")).string() +
-                ": File is not a profile (only <unique id>_data.txt files are), left alone"}));
+                ": File is not a profile (only <unique id>_data.txt files are), left alone",
+            "unreadable " +
+                (data_.Root() / "players" / (std::string(kBrokenId) + "_data.txt")).string() +
+                ": NRBF stream does not start with a serialization header"}));
     EXPECT_EQ(err_.str(), "");
 }
 
