@@ -195,6 +195,7 @@ void SaveGameManager::SaveData() {
             }
         }
     }
+    OnProfilesWritten.Raise();
     if (SaveUsersFile()) {
         RemoveMarks();
     } else {

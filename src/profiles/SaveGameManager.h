@@ -52,6 +52,9 @@ public:
     engine::Event<> OnDataLoaded;
     engine::Event<> OnDataSaved;
     engine::Event<SaveProblem> OnProblem;
+    // Raised inside a save between the profile files and "users.txt", the moment a crash
+    // costs the most: for the tools and tests that check what such a crash leaves.
+    engine::Event<> OnProfilesWritten;
 
 protected:
     void Awake() override;

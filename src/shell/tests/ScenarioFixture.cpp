@@ -16,7 +16,7 @@ ScenarioTest::~ScenarioTest() {
 void ScenarioTest::Launch() {
     App::Settings settings;
     settings.paths = {
-        TOVIK_SOURCE_DIR "/content", TOVIK_BUILT_CONTENT_DIR, data_.Root(), {content_.Root()}};
+        TOVIK_SOURCE_DIR "/content", TOVIK_BUILT_CONTENT_DIR, dataFolder_, {content_.Root()}};
     settings.openUrl = [this](const std::string& url) {
         openedUrls_.push_back(url);
         return true;

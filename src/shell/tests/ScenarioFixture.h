@@ -41,6 +41,8 @@ protected:
     // Every web address the app asked the browser to open.
     std::vector<std::string> openedUrls_;
     engine::testing::TempFolder data_;
+    // The data folder the app is given: the root of data_ unless a test chooses another.
+    std::filesystem::path dataFolder_ = data_.Root();
     engine::testing::TempFolder content_;
     std::unique_ptr<HeadlessApp> app_;
     std::unique_ptr<AppTarget> target_;
