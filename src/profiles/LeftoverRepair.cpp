@@ -62,6 +62,25 @@ bool HoldsWholeProfile(const std::filesystem::path& path, const std::string& id)
     return ReadProfileFileAt(path, id).player != nullptr;
 }
 
+// The file put back is one "users.txt" does not count: a mark says so until "users.txt" has
+// been written again, should this start be cut short too.
+void PutBack(const Leftover& temporary, const std::filesystem::path& target,
+             const std::filesystem::path& saveFile, RepairedLeftovers& repaired) {
+    // A mark that already tells the same is enough.
+    if (!repaired.uncounted.contains(temporary.id)) {
+        if (auto mark = MarkIndexChange(saveFile, target, kNewFileMarkSuffix)) {
+            repaired.marks.push_back(std::move(*mark));
+        }
+    }
+    if (std::rename(temporary.path.c_str(), target.c_str()) != 0) {
+        repaired.notes.push_back("Profile cannot be put back from its temporary file " +
+                                 LastErrorReason() + " " + target.string());
+        return;
+    }
+    repaired.uncounted.insert(temporary.id);
+    repaired.notes.push_back("Profile put back from its temporary file " + target.string());
+}
+
 }  // namespace
 
 RepairedLeftovers RepairLeftovers(const std::filesystem::path& playersFolder,
@@ -90,10 +109,8 @@ RepairedLeftovers RepairLeftovers(const std::filesystem::path& playersFolder,
         }
         const std::filesystem::path target = *PlayerFilePath(playersFolder, temporary.id);
         if (!repaired.going.contains(temporary.id) && !Exists(target) &&
-            HoldsWholeProfile(temporary.path, temporary.id) &&
-            std::rename(temporary.path.c_str(), target.c_str()) == 0) {
-            repaired.uncounted.insert(temporary.id);
-            repaired.notes.push_back("Profile put back from its temporary file " + target.string());
+            HoldsWholeProfile(temporary.path, temporary.id)) {
+            PutBack(temporary, target, saveFile, repaired);
             continue;
         }
         Remove(temporary.path, repaired.notes);

@@ -34,9 +34,14 @@ void LogBadId(const PlayerData& player) {
                 json_values::StringText(player.UniqueId()));
 }
 
+// What the start-up check of a folder writes and removes at once; a crash may leave it.
+constexpr std::string_view kWriteProbeName = "write-check";
+
 // The failure of creating and removing a file of its own in `folder`, or empty.
 std::string WriteProbeFailure(const std::filesystem::path& folder) {
-    const std::filesystem::path probe = UniqueNameBeside(folder / kSaveFileName, kTemporarySuffix);
+    RemoveTemporaryFiles(folder, kWriteProbeName);
+    const std::filesystem::path probe =
+        UniqueNameBeside(folder / kWriteProbeName, kTemporarySuffix);
     FileDescriptor file(
         ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!file.IsOpen()) {
@@ -94,11 +99,13 @@ void SaveGameManager::LoadData() {
         users_.AddPlayers(LoadPlayers());
     }
     const bool indexWrong = ChooseCurrent(storedIndex, repaired);
-    DeleteGoing(repaired);
+    ForgetGoing(repaired);
     marks_ = repaired.marks;
     if (indexWrong || !marks_.empty() || !repaired.uncounted.empty()) {
-        // The index is written as the folder now stands, so the marks are spent.
+        // The index is written as the folder will stand, counting the files still going
+        // among them no more, so the marks are spent once those files are gone.
         if (SaveUsersFile()) {
+            DeleteGoingFiles(repaired);
             RemoveMarks();
         }
     }
@@ -167,14 +174,19 @@ bool SaveGameManager::ChooseCurrent(std::optional<int> storedIndex,
     return false;
 }
 
-void SaveGameManager::DeleteGoing(const RepairedLeftovers& repaired) {
+void SaveGameManager::ForgetGoing(const RepairedLeftovers& repaired) {
+    const std::shared_ptr<PlayerData> current = users_.GetCurrentPlayer();
     for (const std::string& id : repaired.going) {
         const auto player = std::ranges::find(users_.Players(), id, &PlayerData::UniqueId);
-        const std::shared_ptr<PlayerData> current = users_.GetCurrentPlayer();
         if (player != users_.Players().end()) {
             users_.RemovePlayer(*player);
-            users_.SetCurrentPlayer(*current);
         }
+    }
+    users_.SetCurrentPlayer(*current);
+}
+
+void SaveGameManager::DeleteGoingFiles(const RepairedLeftovers& repaired) {
+    for (const std::string& id : repaired.going) {
         RemoveTemporaryFiles(playersFolder_,
                              PlayerFilePath(playersFolder_, id)->filename().string());
         DeletePlayerFile(id);

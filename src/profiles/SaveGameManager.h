@@ -69,7 +69,10 @@ private:
     // Makes current the child the stored index names, counted over the folder as it was then.
     // Whether "users.txt" must be written again to say so.
     bool ChooseCurrent(std::optional<int> storedIndex, const RepairedLeftovers& repaired);
-    void DeleteGoing(const RepairedLeftovers& repaired);
+    // A deletion cut short is finished: first the child leaves the list, then, once the index
+    // no longer counts it, its files go.
+    void ForgetGoing(const RepairedLeftovers& repaired);
+    void DeleteGoingFiles(const RepairedLeftovers& repaired);
     bool SavePlayer(const PlayerData& player);
     // The current child's place among the files now in the folder: what the next load counts.
     std::optional<int> IndexOnDisk() const;

@@ -67,15 +67,16 @@ void WriteIndex(const fs::path& dataFolder, std::size_t index) {
 }
 
 // Every file of `from` as a second name in `to`: what the disk holds at this moment, files that
-// are one file (a mark and the index it names) staying one.
+// are one file (a mark and the index it names) staying one. Made from the last listed to the
+// first, so that a file system listing the newest first lists the copy in the same order.
 void SnapshotByLinks(const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
-    for (const auto& entry : fs::recursive_directory_iterator(from)) {
-        const fs::path target = to / fs::relative(entry.path(), from);
-        if (entry.is_directory()) {
-            fs::create_directories(target);
-        } else {
-            fs::create_hard_link(entry.path(), target);
+    std::vector<fs::directory_entry> entries(fs::recursive_directory_iterator(from), {});
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        const fs::path target = to / fs::relative(entry->path(), from);
+        fs::create_directories(entry->is_directory() ? target : target.parent_path());
+        if (!entry->is_directory()) {
+            fs::create_hard_link(entry->path(), target);
         }
     }
 }
