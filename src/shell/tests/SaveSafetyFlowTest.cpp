@@ -111,6 +111,15 @@ protected:
         return last == Id('1') ? "Ana" : last == Id('2') ? "Leo" : "Zoe";
     }
 
+    // The notice of a first launch tapped away, then on to the profile form.
+    void DismissTheNoticeForTheForm() {
+        Script(std::string("tap ") + kNoticeCard + "/OkButton");
+        Script(R"(
+            back
+            wait-until menu ProfileCreation within 2
+        )");
+    }
+
     void PlayOneRound() {
         LoadingManager::LoadWithLoadingScene(std::string(PracticeGame::kSceneName), "main");
         Script(R"(
@@ -140,13 +149,7 @@ TEST_F(SaveSafetyFlowTest, DeletingTheLastChildAndRestartingOpensOnTheFirstChild
     Launch();
     Script("wait-until menu Main within 3");
     ASSERT_EQ(CurrentName(), last);
-    OpenFromSideBar("EditProfileButton", "ProfileCreation");
-    Script(R"(
-        tap Menus/ProfileCreation/RemoveButton
-        wait-until menu ProfileDeletion within 2
-        tap Menus/ProfileDeletion/DeleteButton
-        wait 1
-    )");
+    DeleteCurrentChildThroughTheForm();
     Quit();
 
     Launch();
@@ -315,11 +318,7 @@ TEST_F(SaveSafetyFlowTest, AnUnwritableDataFolderIsToldAtStartAndTheChildIsKeptF
     Script(std::string("wait-until menu ProfileInfo within 3\nexpect active ") + kNoticeCard);
     EXPECT_TRUE(log.Contains("Tovik cannot keep the children's progress in its data folder " +
                              dataFolder_.string()));
-    Script(std::string("tap ") + kNoticeCard + "/OkButton");
-    Script(R"(
-        back
-        wait-until menu ProfileCreation within 2
-    )");
+    DismissTheNoticeForTheForm();
     SubmitChild("Ana", "Main");
     EXPECT_EQ(NameShown(), U"Ana") << "kept in memory for the session";
     EXPECT_EQ(Saves().Problems(), std::vector<SaveProblem>{SaveProblem::FolderUnwritable})
@@ -336,11 +335,7 @@ TEST_F(SaveSafetyFlowTest, AnUnreadableProfileIsToldAndANewChildNeverWritesOverI
     data_.Write("players/" + Id('1') + "_data.txt", broken);
     Launch();
     Script(std::string("wait-until menu ProfileInfo within 3\nexpect active ") + kNoticeCard);
-    Script(std::string("tap ") + kNoticeCard + "/OkButton");
-    Script(R"(
-        back
-        wait-until menu ProfileCreation within 2
-    )");
+    DismissTheNoticeForTheForm();
     SubmitChild("Ana", "Main");
     EXPECT_EQ(FileBytes(PlayerFile('1')), broken);
     EXPECT_EQ(ListingOrder(Players()).size(), 2u);

@@ -60,6 +60,16 @@ void ScenarioTest::OpenFromSideBar(std::string_view button, std::string_view men
         std::string(button) + "\nwait-until menu " + std::string(menu) + " within 2\nwait 0.5");
 }
 
+void ScenarioTest::DeleteCurrentChildThroughTheForm() {
+    OpenFromSideBar("EditProfileButton", "ProfileCreation");
+    Script(R"(
+        tap Menus/ProfileCreation/RemoveButton
+        wait-until menu ProfileDeletion within 2
+        tap Menus/ProfileDeletion/DeleteButton
+        wait 1
+    )");
+}
+
 void ScenarioTest::GoHomeThroughPause() {
     Script(R"(
         tap Menus/GameBar/PauseButton

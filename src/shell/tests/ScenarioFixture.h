@@ -32,6 +32,8 @@ protected:
     void Script(std::string_view text);
     // From the home screen, through the parents' side bar's `button`, to `menu`.
     void OpenFromSideBar(std::string_view button, std::string_view menu);
+    // From the home screen, through the current child's form, its deletion confirmed.
+    void DeleteCurrentChildThroughTheForm();
     // From a game, through the pause menu's home button, back to the home screen.
     void GoHomeThroughPause();
 
