@@ -410,6 +410,36 @@ TEST_F(SaveGameManagerTest, AFailedWriteKeepsTheOldFileAndPlantedTemporaryNamesB
         << "leftovers removed at start-up, a folder left alone";
 }
 
+TEST_F(SaveGameManagerTest, AtStartUpAWholeProfileIsPutBackAndEveryOtherTemporaryFileGoes) {
+    Restart();
+    AddProfile(Id('1'), "Ana");
+    manager_->SaveData();
+    PlayerData lost;
+    lost.SetUniqueId(Id('2'));
+    lost.SetName("Leo");
+    const Bytes leo = EncodeRecordFile(lost);
+    const std::string ana = "players/" + Id('1') + "_data.txt";
+    const std::string leoTemporary = "players/" + Id('2') + "_data.txt.0123456789ab.tmp";
+    data_.Write(leoTemporary, leo);
+    data_.Write(ana + ".0123456789ab.tmp", EncodeRecordFile(PlayerData()));
+    data_.Write(ana + ".tmp", Bytes(leo.begin(), leo.end() - 3));
+    data_.Write("players/" + Id('3') + "_data.txt.ba9876543210.tmp",
+                Bytes(leo.begin(), leo.end() - 3));
+    data_.Write("users.txt.0123456789ab.tmp", TextStream(R"({"_currentPlayerIndex":1})"));
+
+    Restart();
+    EXPECT_EQ(LoadedNames().size(), 2u);
+    EXPECT_EQ(manager_->CurrentPlayer()->Name(), "Ana") << "the child put back is not counted";
+    EXPECT_EQ(FileBytes(PlayerFile('2')), leo) << "nothing lost";
+    EXPECT_EQ(Names(Players()),
+              (std::vector<std::string>{Id('1') + "_data.txt", Id('2') + "_data.txt"}));
+    EXPECT_EQ(Names(data_.Root()), (std::vector<std::string>{"players", "users.txt"}));
+    EXPECT_TRUE(
+        log_.Contains("Profile put back from its temporary file " + PlayerFile('2').string()));
+    Restart();
+    EXPECT_EQ(manager_->CurrentPlayer()->Name(), "Ana") << "and on every later start";
+}
+
 TEST_F(SaveGameManagerTest, AFailedUsersFileWriteStillSavesTheProfiles) {
     Restart();
     AddProfile(Id('1'), "Ana");
