@@ -1,6 +1,9 @@
 #include "engine/services/AnalyticsService.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -8,6 +11,9 @@
 
 namespace engine::services {
 namespace {
+
+// Analytics say what a child played: the app's alone.
+constexpr mode_t kLogFileMode = 0600;
 
 std::string JsonLine(const LoggedEvent& event) {
     nlohmann::ordered_json parameters = nlohmann::ordered_json::array();
@@ -24,16 +30,47 @@ std::string JsonLine(const LoggedEvent& event) {
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-bool AppendLine(const std::filesystem::path& file, const std::string& line) {
+// The log file only, never what a link under its name points to, and never a pipe that would
+// hang the app: opened without blocking and checked to be a regular file.
+int OpenLogForAppending(const std::filesystem::path& file) {
+    const int descriptor =
+        ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+               kLogFileMode);
+    struct stat status {};
+    if (descriptor >= 0 && (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+// A full log becomes the one older log, replacing the one before it.
+void RollOverWhenFull(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<std::uintmax_t>(status.st_size) >= AnalyticsService::kLogFileMaxBytes) {
+        std::filesystem::path older = file;
+        older += AnalyticsService::kOlderLogSuffix;
+        ::rename(file.c_str(), older.c_str());
+    }
+}
+
+bool AppendLine(const std::filesystem::path& file, std::string line) {
     if (file.has_parent_path()) {
         // A folder that cannot be made fails the write below, which reports it.
         std::error_code ignored;
         std::filesystem::create_directories(file.parent_path(), ignored);
     }
-    std::ofstream stream(file, std::ios::binary | std::ios::app);
-    stream << line << '\n';
-    stream.close();
-    return stream.good();
+    RollOverWhenFull(file);
+    const int descriptor = OpenLogForAppending(file);
+    if (descriptor < 0) {
+        return false;
+    }
+    line += '\n';
+    // One write of the whole line: an append never interleaves, and a short write is a failure.
+    const ssize_t written = ::write(descriptor, line.data(), line.size());
+    const bool closed = ::close(descriptor) == 0;
+    return closed && written == static_cast<ssize_t>(line.size());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -29,6 +30,10 @@ public:
     using ReadinessCheck = std::function<DependencyStatus()>;
 
     static constexpr std::size_t kDefaultKeptEvents = 10'000;
+    // The log file is rolled over at this size, keeping one older file, its name followed by
+    // kOlderLogSuffix, so that it never grows without end.
+    static constexpr std::uintmax_t kLogFileMaxBytes = 1024 * 1024;
+    static constexpr const char* kOlderLogSuffix = ".1";
 
     // `readinessCheck` may block (it runs on a worker thread); without one analytics are
     // available. Only the newest `keptEvents` events stay in memory; the file keeps them all.

@@ -51,6 +51,20 @@ void JsonObjectReader::String(std::string_view key, std::string& into) {
     }
 }
 
+void JsonObjectReader::CappedString(std::string_view key, std::string& into, std::size_t maxBytes) {
+    String(key, into);
+    if (into.size() <= maxBytes) {
+        return;
+    }
+    // The parser has checked the text is UTF-8: back off the continuation bytes of the last
+    // character that does not fit whole.
+    std::size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(into[end]) & 0xC0U) == 0x80U) {
+        --end;
+    }
+    into.resize(end);
+}
+
 void JsonObjectReader::Int(std::string_view key, int& into) {
     if (const nlohmann::json* value = Present(key)) {
         const auto number = json_values::IntOf(*value);

@@ -31,6 +31,12 @@ public:
     // Stored as its number, which must be one of E's values; `kind` names E in the failure.
     template <NamedEnum E>
     void Enum(std::string_view key, std::string_view kind, E& into);
+    // Stored as its number, kept as it is even when E has no such value, so that a value this
+    // version does not know is written back unchanged.
+    template <NamedEnum E>
+    void EnumNumberOf(std::string_view key, E& into);
+    // Text longer than `maxBytes` is cut at a character boundary.
+    void CappedString(std::string_view key, std::string& into, std::size_t maxBytes);
     void StringList(std::string_view key, std::vector<std::string>& into);
     // A present list replaces `into`; `read(JsonObjectReader&, Element&)` fills each element,
     // which starts as a default Element.
@@ -67,6 +73,13 @@ void JsonObjectReader::Enum(std::string_view key, std::string_view kind, E& into
         return;
     }
     into = *known;
+}
+
+template <NamedEnum E>
+void JsonObjectReader::EnumNumberOf(std::string_view key, E& into) {
+    int number = static_cast<int>(EnumNumber(into));
+    Int(key, number);
+    into = static_cast<E>(number);
 }
 
 template <class Element, class Read>

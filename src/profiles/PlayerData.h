@@ -72,7 +72,8 @@ public:
 
 private:
     // Reading a profile file sets the stored fields as they are.
-    friend std::string ApplyJsonText(std::string_view text, PlayerData& player);
+    friend std::string ApplyJsonText(std::string_view text, PlayerData& player,
+                                     std::vector<std::string>& notes);
 
     std::string _uniqueId;
     std::string _name;

@@ -53,19 +53,52 @@ void ReadReport(JsonObjectReader& reader, Report& report) {
     reader.Int("Correct", report.Correct);
     reader.Int("StepSize", report.StepSize);
     reader.Float("LastUpdated", report.LastUpdated);
-    reader.Enum("Skill", "GameSkill", report.Skill);
+    reader.EnumNumberOf("Skill", report.Skill);
 }
 
-// Which of two reports of one skill would hold the score cannot be told, so such a file is
-// refused rather than guessed at.
-std::string DuplicateSkillFailure(const std::vector<Report>& reports) {
-    std::set<GameSkill> seen;
+// One report per skill: the one with more results recorded keeps its score and streak, and
+// the highest score either reached stays the highest.
+void MergeReportsOfOneSkill(std::vector<Report>& reports, std::vector<std::string>& notes) {
+    std::vector<Report> merged;
     for (const Report& report : reports) {
-        if (!seen.insert(report.Skill).second) {
-            return "JSON _reports holds two reports of " + std::string(EnumName(report.Skill));
+        const auto same = std::ranges::find(merged, report.Skill, &Report::Skill);
+        if (same == merged.end()) {
+            merged.push_back(report);
+            continue;
+        }
+        notes.push_back("Two reports of skill " + std::to_string(EnumNumber(report.Skill)) +
+                        " merged into one in");
+        const int maxScore = std::max(same->MaxScore, report.MaxScore);
+        if (report.Attempts > same->Attempts) {
+            *same = report;
+        }
+        same->MaxScore = maxScore;
+    }
+    reports = std::move(merged);
+}
+
+void NoteUnknownValues(const PlayerData& player, std::vector<std::string>& notes) {
+    if (!EnumFromNumber<Gender>(EnumNumber(player.Gender()))) {
+        notes.push_back("Gender " + std::to_string(EnumNumber(player.Gender())) +
+                        " is not known; kept as it is in");
+    }
+    for (const Report& report : player.Reports()) {
+        if (!EnumFromNumber<GameSkill>(EnumNumber(report.Skill))) {
+            notes.push_back("Skill " + std::to_string(EnumNumber(report.Skill)) +
+                            " is not known; its report is kept as it is in");
         }
     }
-    return {};
+}
+
+void NoteCutTexts(const nlohmann::json& fields, std::vector<std::string>& notes) {
+    for (const char* key : {"_uniqueId", "_name", "_avatarPath", "_zipCode", "_email"}) {
+        const auto found = fields.find(key);
+        if (found != fields.end() && found->is_string() &&
+            found->get_ref<const std::string&>().size() > kMaxTextFieldBytes) {
+            notes.push_back(std::string(key) + " cut to " + std::to_string(kMaxTextFieldBytes) +
+                            " bytes in");
+        }
+    }
 }
 
 // A level listed twice is still one completed level.
@@ -96,20 +129,26 @@ std::string ToJsonText(const PlayerData& player) {
 }
 
 std::string ApplyJsonText(std::string_view text, PlayerData& player) {
+    std::vector<std::string> notes;
+    return ApplyJsonText(text, player, notes);
+}
+
+std::string ApplyJsonText(std::string_view text, PlayerData& player,
+                          std::vector<std::string>& notes) {
     nlohmann::json fields;
     if (std::string failure = ParseJsonObject(text, fields); !failure.empty()) {
         return failure;
     }
     PlayerData read = player;
     JsonObjectReader reader(fields);
-    reader.String("_uniqueId", read._uniqueId);
-    reader.String("_name", read._name);
-    reader.String("_avatarPath", read._avatarPath);
-    reader.Enum("_gender", "Gender", read._gender);
+    reader.CappedString("_uniqueId", read._uniqueId, kMaxTextFieldBytes);
+    reader.CappedString("_name", read._name, kMaxTextFieldBytes);
+    reader.CappedString("_avatarPath", read._avatarPath, kMaxTextFieldBytes);
+    reader.EnumNumberOf("_gender", read._gender);
     reader.Int("_birthdayMonth", read._birthdayMonth);
     reader.Int("_birthdayYear", read._birthdayYear);
-    reader.String("_zipCode", read._zipCode);
-    reader.String("_email", read._email);
+    reader.CappedString("_zipCode", read._zipCode, kMaxTextFieldBytes);
+    reader.CappedString("_email", read._email, kMaxTextFieldBytes);
     reader.Int("_language", read._language);
     reader.Bool("_musicOn", read._musicOn);
     reader.Bool("_audioOn", read._audioOn);
@@ -119,10 +158,10 @@ std::string ApplyJsonText(std::string_view text, PlayerData& player) {
     if (reader.Failed()) {
         return reader.Failure();
     }
-    if (std::string failure = DuplicateSkillFailure(read._reports); !failure.empty()) {
-        return failure;
-    }
+    NoteCutTexts(fields, notes);
+    MergeReportsOfOneSkill(read._reports, notes);
     KeepFirstOfEach(read._levelCompleted);
+    NoteUnknownValues(read, notes);
     player = std::move(read);
     return {};
 }

@@ -27,6 +27,7 @@
 #include "src/scenes/HyperlinkPage.h"
 #include "src/scenes/ProfilePages.h"
 #include "src/scenes/ReportPages.h"
+#include "src/scenes/SaveNoticeOverlay.h"
 #include "src/scenes/SideBarPanel.h"
 #include "src/ui/LocalizedText.h"
 
@@ -78,6 +79,7 @@ void AppRoot(engine::Scene& scene, const SceneKit& kit) {
     // One router serves every canvas of every loaded scene.
     root.AddComponent<engine::ui::EventRouter>();
     LoadingOverlay(root, root.AddComponent<LoadingManager>(), kit);
+    AddSaveNoticeOverlay(root, kit);
 }
 
 // The games of the home screen, in the table's order. A game whose catalogue asset is missing,

@@ -19,6 +19,7 @@ namespace tovik {
 namespace {
 
 constexpr const char* kAnaId = "3f2b8c1e-9d4a-4e7b-8a61-0c5d2e9f7b13";
+constexpr const char* kBrokenId = "3f2b8c1e-9d4a-4e7b-8a61-0c5d2e9f7b14";
 
 class ProfilesCommandTest : public ::testing::Test {
 protected:
@@ -30,7 +31,8 @@ protected:
         ana.AddGameScoreAt(GameSkill::Rhyming, true, 10, 413);
         ana.AddGameScoreAt(GameSkill::ComparingNumbers, true, 10, 414);
         data_.Write(std::string("players/") + kAnaId + "_data.txt", EncodeRecordFile(ana));
-        data_.Write("players/broken.txt", "not a stream");
+        data_.Write(std::string("players/") + kBrokenId + "_data.txt", "not a stream");
+        data_.Write(std::string("players/") + kAnaId + "_data - Copy.txt", EncodeRecordFile(ana));
     }
 
     int Run(std::vector<std::string> arguments) {
@@ -56,11 +58,16 @@ protected:
 
 TEST_F(ProfilesCommandTest, ListsEveryProfileFileWithItsScoresOrWhyItCannotBeRead) {
     EXPECT_EQ(Run({"--data-dir", data_.Root().string(), "list"}), 0);
-    EXPECT_EQ(OutLines(),
-              (std::vector<std::string>{
-                  std::string(kAnaId) + R"(  "Ana \"A\""  age 0.00  Rhyming=3  ComparingNumbers=1)",
-                  "unreadable " + (data_.Root() / "players" / "broken.txt").string() +
-                      ": NRBF stream does not start with a serialization header"}));
+    EXPECT_EQ(
+        OutLines(),
+        (std::vector<std::string>{
+            std::string(kAnaId) + R"(  "Ana \"A\""  age 0.00  Rhyming=3  ComparingNumbers=1)",
+            "unreadable " +
+                (data_.Root() / "players" / (std::string(kAnaId) + "_data - Copy.txt")).string() +
+                ": File is not a profile (only <unique id>_data.txt files are), left alone",
+            "unreadable " +
+                (data_.Root() / "players" / (std::string(kBrokenId) + "_data.txt")).string() +
+                ": NRBF stream does not start with a serialization header"}));
     EXPECT_EQ(err_.str(), "");
 }
 

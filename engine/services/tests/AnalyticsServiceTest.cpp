@@ -1,5 +1,7 @@
 #include "engine/services/AnalyticsService.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -109,6 +111,43 @@ TEST(AnalyticsServiceTest, AFileThatCannotBeWrittenIsLoggedOnceAndEventsStillCou
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains(file.string()));
     EXPECT_EQ(analytics.Events().size(), 2u);
+}
+
+TEST(AnalyticsServiceTest, APipeOrALinkUnderTheLogsNameIsNeverWrittenToOrThrough) {
+    engine::testing::TempFolder folder;
+    folder.Write("outside/target.jsonl", "");
+    const auto pipe = folder.Path("pipe.jsonl");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto link = folder.Path("link.jsonl");
+    std::filesystem::create_symlink(folder.Path("outside/target.jsonl"), link);
+    const auto dangling = folder.Path("dangling.jsonl");
+    std::filesystem::create_symlink(folder.Path("outside/missing.jsonl"), dangling);
+    for (const auto& file : {pipe, link, dangling}) {
+        SCOPED_TRACE(file.string());
+        AnalyticsService analytics(file);
+        LogCapture log;
+        // A pipe nobody reads would hang here if it were opened for writing.
+        analytics.LogEvent("GameStarted", {});
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(analytics.Events().size(), 1u);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path("outside/target.jsonl")));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("outside/missing.jsonl")));
+}
+
+TEST(AnalyticsServiceTest, AFullLogRollsOverKeepingOneOlderFile) {
+    engine::testing::TempFolder folder;
+    const auto file = folder.Path("events.jsonl");
+    const std::string full(AnalyticsService::kLogFileMaxBytes, 'x');
+    folder.Write("events.jsonl.1", "the oldest");
+    folder.Write("events.jsonl", full);
+    AnalyticsService analytics(file);
+
+    analytics.LogEvent("GameStarted", {});
+    analytics.LogEvent("LevelCompleted", {});
+    EXPECT_EQ(Lines(file).size(), 2u) << "a new log after the full one";
+    EXPECT_EQ(Lines(folder.Path("events.jsonl.1")), std::vector<std::string>{full})
+        << "the full one is the older file, the oldest gone";
 }
 
 TEST(AnalyticsServiceTest, TheReadinessCheckAndItsCompletionRunOnAWorkerThread) {

@@ -64,19 +64,16 @@ TEST(PlayerJsonTest, AnyKeyOfTheWrongTypeRejectsTheWholeText) {
         {R"({"_name":"Ana"} {})", "JSON text does not parse"},
         {R"(["_name","Ana"])", "JSON text is not an object"},
         {R"({"_name":"Ana","_uniqueId":null})", "JSON _uniqueId is not a string"},
-        {R"({"_name":"Ana","_gender":3})", "JSON _gender is not a known Gender"},
-        {R"({"_gender":"Female"})", "JSON _gender is not a known Gender"},
+        {R"({"_gender":"Female"})", "JSON _gender is not a 32-bit integer"},
         {R"({"_birthdayYear":2147483648})", "JSON _birthdayYear is not a 32-bit integer"},
         {R"({"_language":10.0})", "JSON _language is not a 32-bit integer"},
         {R"({"_musicOn":1})", "JSON _musicOn is not true or false"},
         {R"({"_reports":{"Score":1}})", "JSON _reports is not an array"},
         {R"({"_reports":[{"Skill":1},3]})", "JSON _reports[1] is not an object"},
-        {R"({"_reports":[{"Skill":15}]})", "JSON _reports[0].Skill is not a known GameSkill"},
+        {R"({"_reports":[{"Skill":4.5}]})", "JSON _reports[0].Skill is not a 32-bit integer"},
         {R"({"_reports":[{"Score":"3"}]})", "JSON _reports[0].Score is not a 32-bit integer"},
         {R"({"_reports":[{"LastUpdated":1e39}]})",
          "JSON _reports[0].LastUpdated is not a number within the range of a float"},
-        {R"({"_reports":[{"Skill":4},{"Skill":4}]})",
-         "JSON _reports holds two reports of IdentifyingNumberShapes"},
         {R"({"_levelCompleted":["a",1]})", "JSON _levelCompleted[1] is not a string"},
     };
     for (const auto& c : cases) {
@@ -86,6 +83,58 @@ TEST(PlayerJsonTest, AnyKeyOfTheWrongTypeRejectsTheWholeText) {
         EXPECT_EQ(ApplyJsonText(c.text, player), c.failure) << c.text;
         EXPECT_EQ(player, before) << c.text;
     }
+}
+
+TEST(PlayerJsonTest, UnknownValuesAreKeptAsNumbersAndWrittenBackUnchanged) {
+    const std::string text =
+        R"({"_uniqueId":"","_name":"Ana","_avatarPath":"","_gender":99,"_birthdayMonth":0,)"
+        R"("_birthdayYear":0,"_zipCode":"","_email":"","_language":10,"_musicOn":true,)"
+        R"("_audioOn":true,"_textOn":false,"_reports":[{"Score":3,"MaxScore":3,"Attempts":2,)"
+        R"("Correct":2,"StepSize":2,"LastUpdated":1,"Skill":99999},{"Score":1,"MaxScore":1,)"
+        R"("Attempts":1,"Correct":1,"StepSize":1,"LastUpdated":2,"Skill":4}],)"
+        R"("_levelCompleted":[]})";
+    PlayerData player;
+    std::vector<std::string> notes;
+    EXPECT_EQ(ApplyJsonText(text, player, notes), "");
+    EXPECT_EQ(player.Name(), "Ana") << "the child stays";
+    EXPECT_EQ(player.GetScore(GameSkill::IdentifyingNumberShapes), 1);
+    EXPECT_EQ(ToJsonText(player), text);
+    EXPECT_EQ(notes, (std::vector<std::string>{"Gender 99 is not known; kept as it is in",
+                                               "Skill 99999 is not known; its report is kept as "
+                                               "it is in"}));
+}
+
+TEST(PlayerJsonTest, TwoReportsOfOneSkillMergeIntoTheOneWithMoreResults) {
+    PlayerData player;
+    std::vector<std::string> notes;
+    EXPECT_EQ(ApplyJsonText(R"({"_reports":[{"Score":2,"MaxScore":9,"Attempts":3,"Skill":4},)"
+                            R"({"Score":5,"MaxScore":6,"Attempts":7,"Skill":4},{"Skill":2}]})",
+                            player, notes),
+              "");
+    ASSERT_EQ(player.Reports().size(), 2u);
+    const Report& merged = player.Reports()[0];
+    EXPECT_EQ(merged.Skill, GameSkill::IdentifyingNumberShapes);
+    EXPECT_EQ(merged.Score, 5);
+    EXPECT_EQ(merged.Attempts, 7);
+    EXPECT_EQ(merged.MaxScore, 9) << "the highest either reached";
+    EXPECT_EQ(notes, std::vector<std::string>{"Two reports of skill 4 merged into one in"});
+}
+
+TEST(PlayerJsonTest, LongTextsAreCutAtACharacterBoundary) {
+    PlayerData player;
+    std::vector<std::string> notes;
+    // Two-byte characters: the cap falls in the middle of one.
+    std::string name;
+    for (int i = 0; i < 100'000; ++i) {
+        name += "\xC3\xA9";
+    }
+    EXPECT_EQ(ApplyJsonText(R"({"_name":")" + name + R"(","_email":"a@b.c"})", player, notes), "");
+    EXPECT_EQ(player.Name(), name.substr(0, kMaxTextFieldBytes));
+    EXPECT_EQ(player.Email(), "a@b.c");
+    EXPECT_EQ(notes, std::vector<std::string>{"_name cut to 256 bytes in"});
+    std::string odd = "x" + name;
+    EXPECT_EQ(ApplyJsonText(R"({"_name":")" + odd + R"("})", player, notes), "");
+    EXPECT_EQ(player.Name(), odd.substr(0, kMaxTextFieldBytes - 1)) << "never half a character";
 }
 
 TEST(PlayerJsonTest, TextsAreEscapedAndReadBack) {

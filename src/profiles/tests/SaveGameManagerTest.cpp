@@ -19,6 +19,7 @@
 #include "engine/core/tests/TempFolder.h"
 #include "src/profiles/PlayerJson.h"
 #include "src/profiles/RecordFile.h"
+#include "src/profiles/SaveProblem.h"
 #include "src/profiles/UsersJson.h"
 
 namespace tovik {
@@ -83,6 +84,24 @@ protected:
         return names;
     }
 
+    // The profile ids in the order the folder lists them, which the stored index counts in.
+    std::vector<std::string> FolderOrder() const {
+        std::vector<std::string> ids;
+        for (const auto& entry : fs::directory_iterator(Players())) {
+            const std::string name = entry.path().filename().string();
+            if (name.ends_with("_data.txt")) {
+                ids.push_back(name.substr(0, 36));
+            }
+        }
+        return ids;
+    }
+
+    int StoredIndex() const {
+        UsersData stored;
+        EXPECT_EQ(DecodeRecordFile(FileBytes(data_.Root() / "users.txt"), stored), "");
+        return stored.CurrentPlayerIndex();
+    }
+
     std::vector<std::string> LoadedNames() const {
         std::vector<std::string> names;
         for (const auto& player : manager_->UsersData().Players()) {
@@ -115,9 +134,8 @@ TEST_F(SaveGameManagerTest, TheFirstRunCreatesAnEmptyPlayersFolderAndReportsLoad
     EXPECT_TRUE(log_.Lines().empty());
 }
 
-TEST_F(SaveGameManagerTest, SavedProfilesComeBackInFileNameOrderWithTheCurrentIndex) {
+TEST_F(SaveGameManagerTest, SavedProfilesComeBackInFolderOrderWithTheCurrentIndex) {
     Restart();
-    // Added out of file-name order: the index is stored as the next load will count it.
     AddProfile(Id('2'), "Luis");
     const auto ana = AddProfile(Id('1'), "Ana");
     AddProfile(Id('3'), "Zoe");
@@ -125,7 +143,11 @@ TEST_F(SaveGameManagerTest, SavedProfilesComeBackInFileNameOrderWithTheCurrentIn
     manager_->UsersData().SetCurrentPlayerIndex(0);  // Luis
     manager_->SaveData();
     EXPECT_EQ(saved_, 1);
-    EXPECT_EQ(FileBytes(data_.Root() / "users.txt"), TextStream(R"({"_currentPlayerIndex":1})"));
+    // The index is stored as the next load will count it: in the folder's own order.
+    const std::vector<std::string> order = FolderOrder();
+    const int luisPlace = static_cast<int>(std::ranges::find(order, Id('2')) - order.begin());
+    EXPECT_EQ(FileBytes(data_.Root() / "users.txt"),
+              TextStream(R"({"_currentPlayerIndex":)" + std::to_string(luisPlace) + "}"));
     EXPECT_EQ(FileBytes(PlayerFile('1')), EncodeRecordFile(*ana));
     EXPECT_EQ(Names(Players()),
               (std::vector<std::string>{Id('1') + "_data.txt", Id('2') + "_data.txt",
@@ -135,7 +157,7 @@ TEST_F(SaveGameManagerTest, SavedProfilesComeBackInFileNameOrderWithTheCurrentIn
     const auto& players = manager_->UsersData().Players();
     ASSERT_EQ(players.size(), 3u);
     for (std::size_t i = 0; i < players.size(); ++i) {
-        EXPECT_EQ(players[i]->UniqueId(), Id(static_cast<char>('1' + i)));
+        EXPECT_EQ(players[i]->UniqueId(), order[i]);
     }
     EXPECT_EQ(manager_->CurrentPlayer()->Name(), "Luis") << "the chosen child, after a restart";
     const auto loadedAna = std::ranges::find(players, Id('1'), &PlayerData::UniqueId);
@@ -164,59 +186,92 @@ TEST_F(SaveGameManagerTest, AFileThatAlreadyHoldsTheProfileIsLeftAlone) {
     EXPECT_EQ(FileBytes(PlayerFile('2')), EncodeRecordFile(*luis));
 }
 
-TEST_F(SaveGameManagerTest, AnIndexBeyondTheProfilesFoundGivesAFreshDefaultProfile) {
+TEST_F(SaveGameManagerTest, AnIndexBeyondTheProfilesFoundGivesTheFirstChildAndIsWrittenBack) {
     Restart();
     AddProfile(Id('1'), "Ana");
-    manager_->UsersData().SetCurrentPlayerIndex(5);
+    AddProfile(Id('2'), "Luis");
     manager_->SaveData();
-    Restart();
-    ASSERT_EQ(manager_->UsersData().Players().size(), 1u);
-    EXPECT_EQ(*manager_->CurrentPlayer(), PlayerData());
+    for (const int index : {2, 5, -1}) {
+        SCOPED_TRACE(index);
+        data_.Write("users.txt",
+                    TextStream(R"({"_currentPlayerIndex":)" + std::to_string(index) + "}"));
+        Restart();
+        ASSERT_EQ(manager_->UsersData().Players().size(), 2u);
+        EXPECT_EQ(manager_->CurrentPlayer(), manager_->UsersData().Players()[0]);
+        EXPECT_EQ(StoredIndex(), 0) << "written back at once";
+    }
 }
 
-TEST_F(SaveGameManagerTest, DeletingRemovesTheFileAndTheOldIndexPointsOnAfterARestart) {
+TEST_F(SaveGameManagerTest, DeletingRemovesTheFilesAndStoresTheIndexAtOnce) {
     Restart();
     AddProfile(Id('1'), "Ana");
     const auto luis = AddProfile(Id('2'), "Luis");
     AddProfile(Id('3'), "Zoe");
     manager_->UsersData().SetCurrentPlayer(*luis);
     manager_->SaveData();
-    const Bytes usersFile = FileBytes(data_.Root() / "users.txt");
+    fs::path leftover = PlayerFile('2');
+    leftover += ".0123456789ab.tmp";
+    data_.Write(fs::relative(leftover, data_.Root()), EncodeRecordFile(*luis));
 
     manager_->DeletePlayer(luis);
     EXPECT_EQ(saved_, 2) << "a deletion is announced as a save";
     EXPECT_FALSE(fs::exists(PlayerFile('2')));
+    EXPECT_FALSE(fs::exists(leftover)) << "its temporary files go with it";
     EXPECT_EQ(manager_->UsersData().Players().size(), 2u);
-    EXPECT_EQ(FileBytes(data_.Root() / "users.txt"), usersFile) << "rewritten at the next save";
+    const auto current = manager_->CurrentPlayer();
     manager_->DeletePlayer(luis);
     manager_->DeletePlayer(nullptr);
     EXPECT_EQ(saved_, 3) << "a file that is gone is no failure; a missing profile does nothing";
     EXPECT_TRUE(log_.Lines().empty());
+    EXPECT_EQ(Names(Players()),
+              (std::vector<std::string>{Id('1') + "_data.txt", Id('3') + "_data.txt"}));
 
     Restart();
     ASSERT_EQ(manager_->UsersData().Players().size(), 2u);
-    EXPECT_EQ(manager_->CurrentPlayer(), manager_->UsersData().Players()[1]);
-    EXPECT_NE(manager_->CurrentPlayer()->Name(), "Luis");
+    EXPECT_EQ(manager_->CurrentPlayer()->UniqueId(), current->UniqueId())
+        << "the index was stored with the deletion";
 }
 
-TEST_F(SaveGameManagerTest, EveryTxtFileIsAProfileAndOtherExtensionsAreIgnored) {
-    PlayerData copy;
-    copy.SetUniqueId(Id('7'));
-    copy.SetName("Copied");
-    const Bytes profile = EncodeRecordFile(copy);
-    data_.Write("players/backup copy.txt", profile);
-    data_.Write("players/" + Id('8') + "_data.TXT", profile);
-    data_.Write("players/" + Id('8') + "_data.json", profile);
-    data_.Write("players/" + Id('8') + "_data.txt.tmp", profile);
-    data_.Write("players/" + Id('8') + "_data.txt.bak", profile);
-    data_.Write("players/nested/" + Id('9') + "_data.txt", profile);
+TEST_F(SaveGameManagerTest, OnlyIdDataTxtFilesAreProfilesAndACopyNeverLoadsTwice) {
+    PlayerData child;
+    child.SetUniqueId(Id('7'));
+    child.SetName("Real");
+    data_.Write("players/" + Id('7') + "_data.txt", EncodeRecordFile(child));
+    PlayerData stale = child;
+    stale.SetName("Stale copy");
+    const Bytes copy = EncodeRecordFile(stale);
+    const std::vector<std::string> others = {Id('7') + "_data - Copy.txt", "backup copy.txt",
+                                             Id('8') + "_data.TXT",        Id('8') + "_data.json",
+                                             Id('8') + "_data.txt.bak",    Id('8') + "_data.txt"};
+    for (const std::string& name : others) {
+        data_.Write("players/" + name, copy);
+    }
+    data_.Write("players/nested/" + Id('9') + "_data.txt", copy);
 
     Restart();
-    EXPECT_EQ(LoadedNames(), std::vector<std::string>{"Copied"});
-    EXPECT_TRUE(log_.Lines().empty());
+    EXPECT_EQ(LoadedNames(), std::vector<std::string>{"Real"});
+    std::set<std::string> expected = {
+        "Profile unique id is not the one of its file's name " +
+            (Players() / (Id('8') + "_data.txt")).string(),
+        "File is not a profile (only <unique id>_data.txt files are), left alone " +
+            (Players() / "nested").string()};
+    for (const std::string& name : others) {
+        if (name != Id('8') + "_data.txt") {
+            expected.insert(
+                "File is not a profile (only <unique id>_data.txt files are), left alone " +
+                (Players() / name).string());
+        }
+    }
+    EXPECT_EQ(std::set<std::string>(log_.Lines().begin(), log_.Lines().end()), expected);
+    EXPECT_EQ(log_.Lines().size(), expected.size()) << "each once";
+    log_.Clear();
+    manager_->UsersData().Players()[0]->SetName("Real, renamed");
     manager_->SaveData();
-    EXPECT_TRUE(fs::exists(PlayerFile('7'))) << "saved under its own id";
-    EXPECT_TRUE(fs::exists(Players() / "backup copy.txt"));
+    EXPECT_TRUE(log_.Lines().empty()) << "a save does not log them again";
+    for (const std::string& name : others) {
+        EXPECT_EQ(FileBytes(Players() / name), copy) << "left alone: " << name;
+    }
+    EXPECT_EQ(FileBytes(PlayerFile('7')), EncodeRecordFile(*manager_->UsersData().Players()[0]));
 }
 
 TEST_F(SaveGameManagerTest, UnreadableUsersFileGivesTheFirstProfileAndLosesNone) {
@@ -268,79 +323,124 @@ TEST_F(SaveGameManagerTest, EachBadProfileFileIsOneLogLineAndTheOthersLoad) {
     PlayerData noId = good;
     noId.SetUniqueId("");
 
+    const std::string otherId = "not the file's own id";
     const struct {
-        const char* file;
+        char file;
         Bytes content;
         const char* failure;
     } cases[] = {
-        {"truncated.txt", Bytes(goodFile.begin(), goodFile.end() - 9),
+        {'2', Bytes(goodFile.begin(), goodFile.end() - 9),
          "NRBF string length runs past the end of the stream"},
-        {"record.txt", wrongRecord, "NRBF root object is not a string"},
-        {"length.txt", sixByteLength, "NRBF string length prefix is longer than five bytes"},
-        {"utf8.txt", TextStream("{\"_name\":\"\xC3\"}"), "NRBF string is not valid UTF-8"},
-        {"shape.txt", TextStream("[" + goodText + "]"), "JSON text is not an object"},
-        {"type.txt", TextStream(R"({"_uniqueId":")" + Id('2') + R"(","_gender":"Male"})"),
-         "JSON _gender is not a known Gender"},
-        {"upper.txt", EncodeRecordFile(upperId),
-         "Profile unique id is not a lowercase hyphenated UUID"},
-        {"none.txt", EncodeRecordFile(noId),
-         "Profile unique id is not a lowercase hyphenated UUID"},
-        {"huge.txt", Bytes(1024 * 1024 + 1, 0x00), "File is larger than 1048576 bytes"},
-        {"empty.txt", Bytes(), "NRBF stream is empty"},
+        {'3', wrongRecord, "NRBF root object is not a string"},
+        {'4', sixByteLength, "NRBF string length prefix is longer than five bytes"},
+        {'5', TextStream("{\"_name\":\"\xC3\"}"), "NRBF string is not valid UTF-8"},
+        {'6', TextStream("[" + goodText + "]"), "JSON text is not an object"},
+        {'7', TextStream(R"({"_uniqueId":")" + Id('7') + R"(","_gender":"Male"})"),
+         "JSON _gender is not a 32-bit integer"},
+        {'8', EncodeRecordFile(upperId), "Profile unique id is not the one of its file's name"},
+        {'9', EncodeRecordFile(noId), "Profile unique id is not the one of its file's name"},
+        {'a', Bytes(1024 * 1024 + 1, 0x00), "File is larger than 1048576 bytes"},
+        {'b', Bytes(), "NRBF stream is empty"},
     };
     for (const auto& c : cases) {
-        data_.Write(fs::path("players") / c.file, c.content);
+        data_.Write(fs::relative(PlayerFile(c.file), data_.Root()), c.content);
     }
     data_.Write("players/" + Id('1') + "_data.txt", goodFile);
-    data_.Write("outside/" + Id('3') + "_data.txt", goodFile);
-    fs::create_symlink(data_.Root() / "outside" / (Id('3') + "_data.txt"), Players() / "link.txt");
-    fs::create_directory(Players() / "folder.txt");
-    ASSERT_EQ(::mkfifo((Players() / "pipe.txt").c_str(), 0600), 0);
+    data_.Write("outside/" + Id('c') + "_data.txt", goodFile);
+    fs::create_symlink(data_.Root() / "outside" / (Id('c') + "_data.txt"), PlayerFile('c'));
+    fs::create_directory(PlayerFile('d'));
+    ASSERT_EQ(::mkfifo(PlayerFile('e').c_str(), 0600), 0);
 
     Restart();
     EXPECT_EQ(LoadedNames(), std::vector<std::string>{"Ana"});
     EXPECT_EQ(loaded_, 1);
+    EXPECT_EQ(manager_->Problems(), std::vector<SaveProblem>{SaveProblem::ProfileUnreadable});
     std::set<std::string> expected = {
-        "File is a symbolic link, which is not followed " + (Players() / "link.txt").string(),
-        "File is not a regular file " + (Players() / "folder.txt").string(),
-        "File is not a regular file " + (Players() / "pipe.txt").string(),
+        "File is a symbolic link, which is not followed " + PlayerFile('c').string(),
+        "File is not a regular file " + PlayerFile('d').string(),
+        "File is not a regular file " + PlayerFile('e').string(),
     };
     for (const auto& c : cases) {
-        expected.insert(std::string(c.failure) + " " + (Players() / c.file).string());
-        EXPECT_TRUE(fs::exists(Players() / c.file)) << "a bad file stays on the disk";
+        expected.insert(std::string(c.failure) + " " + PlayerFile(c.file).string());
+        EXPECT_TRUE(fs::exists(PlayerFile(c.file))) << "a bad file stays on the disk";
     }
     EXPECT_EQ(std::set<std::string>(log_.Lines().begin(), log_.Lines().end()), expected);
     EXPECT_EQ(log_.Lines().size(), expected.size());
 }
 
-TEST_F(SaveGameManagerTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
+TEST_F(SaveGameManagerTest, AFailedWriteKeepsTheOldFileAndPlantedTemporaryNamesBlockNothing) {
     Restart();
     const auto ana = AddProfile(Id('1'), "Ana");
     manager_->SaveData();
-    const Bytes savedAna = FileBytes(PlayerFile('1'));
+    EXPECT_TRUE(manager_->Problems().empty());
 
     ana->SetName("Ana Maria");
-    const auto luis = AddProfile(Id('2'), "Luis");
+    AddProfile(Id('2'), "Luis");
     const auto zoe = AddProfile(Id('3'), "Zoe");
+    // What an older version named its temporary files, planted as a folder, a link and a pipe.
     fs::path anaTemporary = PlayerFile('1');
     anaTemporary += ".tmp";
     fs::create_directory(anaTemporary);
+    fs::path zoeTemporary = PlayerFile('3');
+    zoeTemporary += ".tmp";
+    fs::create_symlink(data_.Root() / "elsewhere", zoeTemporary);
+    fs::path luisTemporary = PlayerFile('2');
+    luisTemporary += ".tmp";
+    ASSERT_EQ(::mkfifo(luisTemporary.c_str(), 0600), 0);
     fs::create_directories(PlayerFile('2') / "in the way");
-    manager_->UsersData().SetCurrentPlayerIndex(2);
+    manager_->UsersData().SetCurrentPlayer(*zoe);
     manager_->SaveData();
 
     EXPECT_EQ(saved_, 2);
-    EXPECT_EQ(FileBytes(PlayerFile('1')), savedAna);
+    EXPECT_EQ(FileBytes(PlayerFile('1')), EncodeRecordFile(*ana));
     EXPECT_EQ(FileBytes(PlayerFile('3')), EncodeRecordFile(*zoe)) << "the others are saved";
-    EXPECT_EQ(FileBytes(data_.Root() / "users.txt"), TextStream(R"({"_currentPlayerIndex":2})"));
-    EXPECT_EQ(log_.Lines(),
-              (std::vector<std::string>{
-                  "File cannot be created (Is a directory) " + PlayerFile('1').string(),
-                  "File cannot be replaced (Is a directory) " + PlayerFile('2').string()}));
+    EXPECT_FALSE(fs::exists(data_.Root() / "elsewhere")) << "nothing written through a link";
+    EXPECT_EQ(log_.Lines(), (std::vector<std::string>{"File cannot be replaced (Is a directory) " +
+                                                      PlayerFile('2').string()}));
+    EXPECT_EQ(manager_->Problems(), std::vector<SaveProblem>{SaveProblem::SaveFailed});
+    EXPECT_TRUE(fs::is_directory(PlayerFile('2'))) << "only the temporary file is removed";
+    std::vector<std::string> names = Names(Players());
+    std::erase_if(names, [](const std::string& name) { return name.ends_with(".new"); });
+    EXPECT_EQ(names, (std::vector<std::string>{Id('1') + "_data.txt", Id('1') + "_data.txt.tmp",
+                                               Id('2') + "_data.txt", Id('2') + "_data.txt.tmp",
+                                               Id('3') + "_data.txt", Id('3') + "_data.txt.tmp"}));
+
+    Restart();
+    EXPECT_EQ(manager_->CurrentPlayer()->Name(), "Zoe") << "the index counts only real files";
     EXPECT_EQ(Names(Players()),
               (std::vector<std::string>{Id('1') + "_data.txt", Id('1') + "_data.txt.tmp",
-                                        Id('2') + "_data.txt", Id('3') + "_data.txt"}));
-    EXPECT_TRUE(fs::is_directory(PlayerFile('2'))) << "only the temporary file is removed";
+                                        Id('2') + "_data.txt", Id('3') + "_data.txt"}))
+        << "leftovers removed at start-up, a folder left alone";
+}
+
+TEST_F(SaveGameManagerTest, AtStartUpAWholeProfileIsPutBackAndEveryOtherTemporaryFileGoes) {
+    Restart();
+    AddProfile(Id('1'), "Ana");
+    manager_->SaveData();
+    PlayerData lost;
+    lost.SetUniqueId(Id('2'));
+    lost.SetName("Leo");
+    const Bytes leo = EncodeRecordFile(lost);
+    const std::string ana = "players/" + Id('1') + "_data.txt";
+    const std::string leoTemporary = "players/" + Id('2') + "_data.txt.0123456789ab.tmp";
+    data_.Write(leoTemporary, leo);
+    data_.Write(ana + ".0123456789ab.tmp", EncodeRecordFile(PlayerData()));
+    data_.Write(ana + ".tmp", Bytes(leo.begin(), leo.end() - 3));
+    data_.Write("players/" + Id('3') + "_data.txt.ba9876543210.tmp",
+                Bytes(leo.begin(), leo.end() - 3));
+    data_.Write("users.txt.0123456789ab.tmp", TextStream(R"({"_currentPlayerIndex":1})"));
+
+    Restart();
+    EXPECT_EQ(LoadedNames().size(), 2u);
+    EXPECT_EQ(manager_->CurrentPlayer()->Name(), "Ana") << "the child put back is not counted";
+    EXPECT_EQ(FileBytes(PlayerFile('2')), leo) << "nothing lost";
+    EXPECT_EQ(Names(Players()),
+              (std::vector<std::string>{Id('1') + "_data.txt", Id('2') + "_data.txt"}));
+    EXPECT_EQ(Names(data_.Root()), (std::vector<std::string>{"players", "users.txt"}));
+    EXPECT_TRUE(
+        log_.Contains("Profile put back from its temporary file " + PlayerFile('2').string()));
+    Restart();
+    EXPECT_EQ(manager_->CurrentPlayer()->Name(), "Ana") << "and on every later start";
 }
 
 TEST_F(SaveGameManagerTest, AFailedUsersFileWriteStillSavesTheProfiles) {

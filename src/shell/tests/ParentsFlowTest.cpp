@@ -120,15 +120,8 @@ TEST_F(ParentsFlowTest, TheChosenChildSurvivesARestartAndDeletingAChildRemovesIt
     )");
 
     // Deleting Leo from the form.
-    OpenFromSideBar("EditProfileButton", "ProfileCreation");
-    Script(R"(
-        tap Menus/ProfileCreation/RemoveButton
-        wait-until menu ProfileDeletion within 2
-        tap Menus/ProfileDeletion/DeleteButton
-        wait 1
-        back
-        wait 1
-    )");
+    DeleteCurrentChildThroughTheForm();
+    Script("back\nwait 1");
     EXPECT_EQ(ProfileFiles(), 1u);
     EXPECT_EQ(SaveGameManager::Instance()->UsersData().Players().size(), 1u);
     EXPECT_EQ(SaveGameManager::Instance()->CurrentPlayer()->Name(), "Ana");

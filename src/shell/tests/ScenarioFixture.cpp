@@ -23,7 +23,7 @@ ScenarioTest::~ScenarioTest() {
 App::Settings ScenarioTest::Settings() {
     App::Settings settings;
     settings.paths = {
-        TOVIK_SOURCE_DIR "/content", TOVIK_BUILT_CONTENT_DIR, data_.Root(), {content_.Root()}};
+        TOVIK_SOURCE_DIR "/content", TOVIK_BUILT_CONTENT_DIR, dataFolder_, {content_.Root()}};
     settings.openUrl = [this](const std::string& url) {
         openedUrls_.push_back(url);
         return true;
@@ -79,6 +79,16 @@ void ScenarioTest::ArriveIn(std::string_view scene) {
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(App().RunUntil([overlay] { return !overlay->BlocksInput(); }, 3))
         << "the loading overlay stays over " << scene;
+}
+
+void ScenarioTest::DeleteCurrentChildThroughTheForm() {
+    OpenFromSideBar("EditProfileButton", "ProfileCreation");
+    Script(R"(
+        tap Menus/ProfileCreation/RemoveButton
+        wait-until menu ProfileDeletion within 2
+        tap Menus/ProfileDeletion/DeleteButton
+        wait 1
+    )");
 }
 
 void ScenarioTest::GoHomeThroughPause() {

@@ -36,6 +36,9 @@ protected:
     // Until the app is in `scene` and the scene change has lifted its overlay, which takes every
     // tap while it covers the screen.
     void ArriveIn(std::string_view scene);
+
+    // From the home screen, through the current child's form, its deletion confirmed.
+    void DeleteCurrentChildThroughTheForm();
     // From a game, through the pause menu's home button, back to the home screen.
     void GoHomeThroughPause();
 
@@ -47,6 +50,8 @@ protected:
     // Every web address the app asked the browser to open.
     std::vector<std::string> openedUrls_;
     engine::testing::TempFolder data_;
+    // The data folder the app is given: the root of data_ unless a test chooses another.
+    std::filesystem::path dataFolder_ = data_.Root();
     engine::testing::TempFolder content_;
     std::unique_ptr<HeadlessApp> app_;
     std::unique_ptr<AppTarget> target_;
