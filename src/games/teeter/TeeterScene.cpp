@@ -38,24 +38,24 @@ using teeter::Draw;
 using teeter::Look;
 
 // The world: 10 units from the bottom of the screen to the top, centred on the origin; all of
-// it fits a 4:3 screen too.
+// it fits a 4:3 screen too. Everything the child moves stays above the subtitles' band.
 constexpr float kViewHalfHeight = 5;
 constexpr Vec2 kLandscapeCanvas{1920, 1080};
 
 constexpr float kPieceSize = 1.25f;
-constexpr float kBeamY = 0.3f;
+constexpr float kBeamY = 1.9f;
 constexpr float kFulcrumX = -2.4f;
 constexpr float kArm = 2.3f;
 constexpr float kPanLift = 0.25f;
-constexpr float kTrayY = -3.9f;
+constexpr float kTrayY = -1.5f;
 constexpr std::array<float, 2> kQuestionPlaces = {-0.65f, 0.65f};
 constexpr std::array<float, 4> kChoicePlaces = {-6.2f, -4.75f, -3.3f, -1.85f};
 constexpr Vec2 kResetAt{-0.3f, kTrayY};
 constexpr Vec2 kCoinAt{1.3f, kTrayY};
-constexpr Vec2 kMachineAt{4.3f, 0};
-constexpr Vec2 kSlotAt{4.3f, -0.35f};
-constexpr Vec2 kChuteAt{4.3f, -1.95f};
-constexpr Vec2 kFishAt{5.6f, -4.3f};
+constexpr Vec2 kMachineAt{4.3f, 1.2f};
+constexpr Vec2 kSlotAt{4.3f, 0.85f};
+constexpr Vec2 kChuteAt{4.3f, -0.75f};
+constexpr Vec2 kFishAt{5.6f, -2.0f};
 
 // The animation controllers of content/anim that the game's pieces play.
 constexpr const char* kBoardController = "teeter_board";
@@ -91,9 +91,10 @@ void Room(engine::Scene& scene) {
     constexpr float kWide = 40;
     Draw(room, "Wall",
          {{0, 0}, {kWide, 2 * kViewHalfHeight + 2}, palette::kSky, ImageShape::Rectangle, -30});
-    Draw(room, "Table", {{0, -4.2f}, {kWide, 2.6f}, ui::Hex(0xF3D9B1), ImageShape::Rectangle, -29});
-    Draw(room, "Pond",
-         {{5.2f, -4.35f}, {4.4f, 1.5f}, ui::Hex(0x4FB3E8), ImageShape::RoundedRectangle, -5, 0.7f});
+    Draw(room, "Table",
+         {{0, -2.75f}, {kWide, 4.5f}, ui::Hex(0xF3D9B1), ImageShape::Rectangle, -29});
+    Draw(room, "Bowl",
+         {{5.4f, -2.05f}, {3.6f, 1.2f}, ui::Hex(0x4FB3E8), ImageShape::RoundedRectangle, -5, 0.6f});
 }
 
 UIBalanceNumber& BalancePiece(GameObject& parent, std::string name, Vec2 at, const SceneKit& kit,
@@ -139,9 +140,9 @@ struct Balance {
 Balance BalanceScale(engine::Scene& scene, const SceneKit& kit) {
     GameObject& root = scene.CreateObject("Balance");
     root.GetTransform().SetPosition({kFulcrumX, kBeamY, 0});
-    Draw(root, "Post", {{0, -1.35f}, {0.45f, 2.7f}, kDarkWood, ImageShape::Rectangle, 1});
+    Draw(root, "Post", {{0, -1.1f}, {0.45f, 2.2f}, kDarkWood, ImageShape::Rectangle, 1});
     Draw(root, "Foot",
-         {{0, -2.75f}, {2.2f, 0.4f}, kDarkWood, ImageShape::RoundedRectangle, 1, 0.2f});
+         {{0, -2.2f}, {2.2f, 0.4f}, kDarkWood, ImageShape::RoundedRectangle, 1, 0.2f});
     GameObject& beam = root.CreateChild("Beam");
     Draw(beam, "Bar",
          {{0, 0}, {2 * kArm + 1.2f, 0.3f}, kWood, ImageShape::RoundedRectangle, 2, 0.15f});
