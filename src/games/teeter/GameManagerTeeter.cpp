@@ -56,26 +56,6 @@ std::vector<std::string_view> GameManagerTeeter::MissingReferences() const {
 
 namespace {
 
-int Play(SoundName sound) {
-    SoundManager* sounds = SoundManager::Instance();
-    return sounds != nullptr ? sounds->PlaySound(sound) : -1;
-}
-
-float ClipLength(SoundName sound, int variant = 0) {
-    const SoundManager* sounds = SoundManager::Instance();
-    return sounds != nullptr ? sounds->GetClipLength(sound, std::max(variant, 0)) : 0;
-}
-
-std::shared_ptr<PlayerData> CurrentPlayer() {
-    const SaveGameManager* saves = SaveGameManager::Instance();
-    return saves != nullptr ? saves->CurrentPlayer() : nullptr;
-}
-
-GameSkill MainSkill(const GameData& game) {
-    const auto& skill = game.MainStageData().Skill();
-    return skill != nullptr ? skill->SkillType() : GameSkill{};
-}
-
 // The spoken total; an empty question side is "zero", never the catalogue's fallback "one".
 SoundName NumberWord(int number) {
     return number == 0 ? SoundName::VO_GENERIC_NUMBER_0 : GameSounds::GetSoundNameByNumber(number);
@@ -102,15 +82,7 @@ void GameManagerTeeter::Start() {
             *this, [this](UIBalanceNumber& released) { HandleChoiceReleased(released); });
     }
     StartRoutine(PlayIntro());
-    startStepDone_ = true;
-    ReportGameStartedOnce();
-}
-
-void GameManagerTeeter::ReportGameStartedOnce() {
-    if (gameStartedPending_ && _currentLevel != nullptr) {
-        gameStartedPending_ = false;
-        LogGameStarted();
-    }
+    FinishStartStep();
 }
 
 void GameManagerTeeter::Update() {
@@ -128,9 +100,7 @@ void GameManagerTeeter::Update() {
 
 void GameManagerTeeter::Reset() {
     SetupTeeter();
-    if (startStepDone_) {
-        ReportGameStartedOnce();
-    }
+    ReportGameStartedOnce();
 }
 
 bool GameManagerTeeter::PlaySucceeded() const {
@@ -152,8 +122,7 @@ void GameManagerTeeter::SetupTeeter() {
     if (_gameData == nullptr) {
         return;
     }
-    const auto player = CurrentPlayer();
-    const int score = player != nullptr ? player->GetScore(MainSkill(*_gameData)) : 0;
+    const int score = MainSkillScore();
     _mistakes = 0;
     _round = 0;
     _currentLevel = _gameData->MainStageData().GetLevelData(score);
@@ -165,11 +134,7 @@ void GameManagerTeeter::SetupTeeter() {
             _currentBalances.push_back(std::move(balance));
         }
     }
-    // Without a limit there is no progress to show: the lowest look.
-    const float progress =
-        _gameData->MaxScoreLimit() > 0
-            ? static_cast<float>(score) / static_cast<float>(_gameData->MaxScoreLimit())
-            : 0;
+    const float progress = UICoinTier::Progress(score, _gameData->MaxScoreLimit());
     for (UICoinTier* tier : _coinImages) {
         tier->SetCoinTier(progress);
     }
@@ -313,20 +278,11 @@ engine::Routine GameManagerTeeter::PrepareNextRound() {
     judging_ = false;
     _coin->SetDraggable(true);
     if (_round + 1 >= Rounds()) {
-        RecordLevel();
+        RecordPlay();
         BeginPlay();
     } else {
         ++_round;
         SetBalanceRound();
-    }
-}
-
-void GameManagerTeeter::RecordLevel() {
-    if (const auto player = CurrentPlayer(); player != nullptr && _gameData != nullptr) {
-        player->AddGameScore(MainSkill(*_gameData), PlaySucceeded(), _gameData->MaxScoreLimit());
-    }
-    if (SaveGameManager* saves = SaveGameManager::Instance()) {
-        saves->SaveData();
     }
 }
 

@@ -92,7 +92,6 @@ private:
     void PlaceCoinInSlot();
     engine::Routine PrepareNextRound();
     void HandleResetLevel();
-    void RecordLevel();
     int AnswerTotal() const;
 
     std::shared_ptr<const LevelData> _currentLevel;
@@ -104,11 +103,6 @@ private:
     // From the coin going in until the round is judged: the score is the one the coin took,
     // and choices, the coin and the reset button change nothing.
     bool judging_ = false;
-    // "GameStarted" is sent once per scene, when the first level is known: at the start step,
-    // or when the profiles come late, at the level they make possible.
-    void ReportGameStartedOnce();
-    bool gameStartedPending_ = true;
-    bool startStepDone_ = false;
 };
 
 }  // namespace tovik

@@ -17,6 +17,10 @@ std::vector<std::string_view> UICoinTier::MissingReferences() const {
     return Unset({{"_image", _image}, {"_coinSprites", _coinSprites.empty() ? nullptr : this}});
 }
 
+float UICoinTier::Progress(int score, int scoreLimit) {
+    return scoreLimit > 0 ? static_cast<float>(score) / static_cast<float>(scoreLimit) : 0;
+}
+
 void UICoinTier::SetCoinTier(float normal) {
     if (_coinSprites.empty()) {
         return;

@@ -27,6 +27,9 @@ public:
     engine::ui::SpriteRenderer* _image = nullptr;
     std::vector<engine::Colour> _coinSprites;
 
+    // A score's progress towards the game's score limit; without a limit there is no progress
+    // to show, which is the lowest look.
+    static float Progress(int score, int scoreLimit);
     // `normal` is the progress from 0 to 1; outside it, the nearest end's look.
     void SetCoinTier(float normal);
     // The look shown last; -1 before any.

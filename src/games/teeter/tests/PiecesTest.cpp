@@ -240,6 +240,11 @@ TEST_F(TeeterPiecesTest, ACoinTierPicksItsLookByProgressAndClampsOutsideIt) {
         EXPECT_EQ(tier.Tier(), c.tier) << c.normal;
         EXPECT_EQ(tier._image->GetColour(), tier._coinSprites[static_cast<std::size_t>(c.tier)]);
     }
+    // A game without a score limit shows the lowest look, whatever the score.
+    tier.SetCoinTier(UICoinTier::Progress(80, 0));
+    EXPECT_EQ(tier.Tier(), 0);
+    tier.SetCoinTier(UICoinTier::Progress(80, 100));
+    EXPECT_EQ(tier.Tier(), 2);
 }
 
 TEST_F(TeeterPiecesTest, TheFishJumpsAndItsAnimationBringsItsScoreBackToRest) {
