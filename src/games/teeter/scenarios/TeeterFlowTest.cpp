@@ -4,12 +4,15 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/OrthographicCamera.h"
 #include "src/content/GameSounds.h"
 #include "src/enums/EnumText.h"
 #include "src/games/teeter/GameManagerTeeter.h"
 #include "src/games/teeter/UIBalanceNumber.h"
+#include "src/games/teeter/UITeeterFish.h"
+#include "src/games/teeter/UITeeterGumball.h"
 #include "src/profiles/PlayerJson.h"
 #include "src/profiles/SaveGameManager.h"
 #include "src/shell/tests/ScenarioFixture.h"
@@ -106,6 +109,29 @@ protected:
 
     void InsertCoin() { Script(DragTo("Coin", WorldOf("Slot"))); }
 
+    enum class Balance { Lighter, Level, Heavier };
+
+    // Loads the answer side as asked: nothing (lighter), the right choices, or every choice.
+    void Load(Balance balance) {
+        if (balance == Balance::Level) {
+            for (const std::size_t place : RightChoices()) {
+                Drop(place);
+            }
+        } else if (balance == Balance::Heavier) {
+            for (std::size_t place = 0; place < Game()._choiceBalances.size(); ++place) {
+                Drop(place);
+            }
+        }
+    }
+
+    // Checks the round as loaded and waits for the next question or level.
+    void CheckAndWait() {
+        const int round = Game().Round();
+        InsertCoin();
+        ASSERT_TRUE(App().RunUntil(
+            [this, round] { return !Game().IsJudging() && Game().Round() != round; }, 20));
+    }
+
     void WaitForRound(int round) {
         ASSERT_TRUE(App().RunUntil(
             [this, round] { return !Game().IsJudging() && Game().Round() == round; }, 20));
@@ -193,6 +219,62 @@ TEST_F(TeeterFlowTest, AWrongBalanceCanBeTakenBackOrIsAMistakeThatStillEndsTheRo
     WaitForRound(1);
     EXPECT_EQ(Game().Mistakes(), 1);
     EXPECT_EQ(Game()._answerBalance->Number(), 0) << "the new question starts empty";
+}
+
+// What the coin finds decides the reward, the prompt and the mistakes.
+TEST_F(TeeterFlowTest, ACheckIsJudgedByTheBalanceTheCoinFinds) {
+    const struct {
+        Balance balance;
+        const char* gumball;
+        const char* fish;
+        const char* prompt;
+        int mistakes;
+    } cases[] = {
+        {Balance::Lighter, "BaseLayer.Short", "BaseLayer.Miss", "VO_GENERIC_MISTAKE", 1},
+        {Balance::Level, "BaseLayer.ToFish", "BaseLayer.Catch", "VO_TEETER_SUCCESS", 0},
+        {Balance::Heavier, "BaseLayer.Over", "BaseLayer.Miss", "VO_GENERIC_MISTAKE", 1},
+    };
+    OpenTeeter(30);  // four questions, so the three checks stay in one level
+    Script("wait-until sound VO_TEETER_FIND_NUMBER within 10");
+    int mistakes = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gumball);
+        Load(c.balance);
+        const int score = Game().Score();
+        EXPECT_EQ(score < 0, c.balance == Balance::Lighter);
+        EXPECT_EQ(score > 0, c.balance == Balance::Heavier);
+        Script("mark\n" + DragTo("Coin", WorldOf("Slot")) + "wait 0.6");
+        EXPECT_EQ(Game()._gumball->_animator->CurrentStateName(), c.gumball);
+        EXPECT_EQ(Game()._fish->_animator->CurrentStateName(), c.fish);
+        const int round = Game().Round();
+        Script(std::string("wait-until sound ") + c.prompt + " within 6");
+        ASSERT_TRUE(App().RunUntil(
+            [this, round] { return !Game().IsJudging() && Game().Round() != round; }, 20));
+        mistakes += c.mistakes;
+        EXPECT_EQ(Game().Mistakes(), mistakes);
+    }
+}
+
+// The level's last check records it: as many mistakes as the level allows still succeed.
+TEST_F(TeeterFlowTest, TheLastCheckRecordsTheLevelAsASuccessUpToItsFailuresMax) {
+    const struct {
+        int wrongChecks;
+        bool success;
+    } cases[] = {{2, true}, {3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wrongChecks);
+        OpenTeeter(10);  // three questions, two mistakes allowed
+        ASSERT_EQ(Game().Rounds(), 3);
+        for (int round = 0; round < 3; ++round) {
+            Load(round < c.wrongChecks ? Balance::Lighter : Balance::Level);
+            CheckAndWait();
+        }
+        EXPECT_EQ(Score() > 10, c.success);
+        EXPECT_EQ(Score() < 10, !c.success);
+        EXPECT_EQ(Game().Mistakes(), 0) << "the next level starts afresh";
+        Quit();
+        std::filesystem::remove_all(data_.Root() / "players");
+    }
 }
 
 TEST_F(TeeterFlowTest, ChoicesTheResetButtonAndTheCoinChangeNothingWhileTheCheckRuns) {
