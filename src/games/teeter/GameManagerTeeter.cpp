@@ -7,7 +7,6 @@
 #include "src/audio/SoundManager.h"
 #include "src/content/BalanceData.h"
 #include "src/content/GameData.h"
-#include "src/content/GameSounds.h"
 #include "src/content/LevelData.h"
 #include "src/content/SkillData.h"
 #include "src/content/StageData.h"
@@ -55,11 +54,6 @@ std::vector<std::string_view> GameManagerTeeter::MissingReferences() const {
 }
 
 namespace {
-
-// The spoken total; an empty question side is "zero", never the catalogue's fallback "one".
-SoundName NumberWord(int number) {
-    return number == 0 ? SoundName::VO_GENERIC_NUMBER_0 : GameSounds::GetSoundNameByNumber(number);
-}
 
 void SetFlag(engine::anim::Animator* animator, std::string_view flag, bool value) {
     if (animator != nullptr) {
@@ -126,14 +120,7 @@ void GameManagerTeeter::SetupTeeter() {
     _mistakes = 0;
     _round = 0;
     _currentLevel = _gameData->MainStageData().GetLevelData(score);
-    _currentBalances.clear();
-    for (const auto& parameter : _currentLevel->Parameters()) {
-        auto balance = std::dynamic_pointer_cast<const BalanceData>(parameter);
-        // An entry without values would ask about an empty side: it is no round.
-        if (balance != nullptr && !balance->BalanceValues().empty()) {
-            _currentBalances.push_back(std::move(balance));
-        }
-    }
+    _currentBalances = QuestionsOf(*_currentLevel);
     const float progress = UICoinTier::Progress(score, _gameData->MaxScoreLimit());
     for (UICoinTier* tier : _coinImages) {
         tier->SetCoinTier(progress);
@@ -268,7 +255,7 @@ engine::Routine GameManagerTeeter::PrepareNextRound() {
         const int variant = Play(SoundName::VO_TEETER_SUCCESS);
         co_await engine::WaitSeconds(ClipLength(SoundName::VO_TEETER_SUCCESS, variant) +
                                      kPromptGap);
-        const SoundName total = NumberWord(_questionNumber);
+        const SoundName total = TotalWord(_questionNumber);
         Play(total);
         co_await engine::WaitSeconds(ClipLength(total) + kPromptGap);
         Play(SoundName::VO_TEETER_BALANCE);

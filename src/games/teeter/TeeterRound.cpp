@@ -5,6 +5,8 @@
 
 #include "engine/core/Random.h"
 #include "src/content/BalanceData.h"
+#include "src/content/GameSounds.h"
+#include "src/content/LevelData.h"
 
 namespace tovik {
 namespace {
@@ -105,6 +107,21 @@ TeeterRound MakeTeeterRound(const BalanceData& balance, std::size_t questionPlac
     WidenChoiceRange(choicePlaces, round);
     DrawChoices(choicePlaces, random, round);
     return round;
+}
+
+std::vector<std::shared_ptr<const BalanceData>> QuestionsOf(const LevelData& level) {
+    std::vector<std::shared_ptr<const BalanceData>> questions;
+    for (const auto& parameter : level.Parameters()) {
+        auto balance = std::dynamic_pointer_cast<const BalanceData>(parameter);
+        if (balance != nullptr && !balance->BalanceValues().empty()) {
+            questions.push_back(std::move(balance));
+        }
+    }
+    return questions;
+}
+
+SoundName TotalWord(int total) {
+    return total == 0 ? SoundName::VO_GENERIC_NUMBER_0 : GameSounds::GetSoundNameByNumber(total);
 }
 
 }  // namespace tovik

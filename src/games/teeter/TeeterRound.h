@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "src/enums/Enumerations.h"
+#include "src/enums/SoundName.h"
 
 namespace engine {
 class Random;
@@ -12,6 +14,7 @@ class Random;
 namespace tovik {
 
 class BalanceData;
+class LevelData;
 
 // One number piece of a round: what it counts and how it is drawn.
 struct BalancePiece {
@@ -38,5 +41,12 @@ inline constexpr int kMaxBalanceTotal = 10;
 // draw picks among the numbers not yet used.
 TeeterRound MakeTeeterRound(const BalanceData& balance, std::size_t questionPlaces,
                             std::size_t choicePlaces, engine::Random& random);
+
+// The level's questions in order: its balance entries that have values. An entry without any
+// would ask about an empty side, so it is no question.
+std::vector<std::shared_ptr<const BalanceData>> QuestionsOf(const LevelData& level);
+
+// The spoken total: an empty question side is "zero", never the catalogue's fallback "one".
+SoundName TotalWord(int total);
 
 }  // namespace tovik

@@ -7,9 +7,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/OrthographicCamera.h"
-#include "src/content/GameSounds.h"
 #include "src/enums/EnumText.h"
 #include "src/games/teeter/GameManagerTeeter.h"
+#include "src/games/teeter/TeeterRound.h"
 #include "src/games/teeter/UIBalanceNumber.h"
 #include "src/games/teeter/UITeeterFish.h"
 #include "src/games/teeter/UITeeterGumball.h"
@@ -163,8 +163,7 @@ TEST_F(TeeterFlowTest, ALevelPlayedRightRaisesTheScoreSavesAndBeginsTheNextLevel
             Drop(place);
         }
         EXPECT_EQ(Game().Score(), 0) << "level";
-        const std::string total(
-            EnumName(GameSounds::GetSoundNameByNumber(Game().QuestionNumber())));
+        const std::string total(EnumName(TotalWord(Game().QuestionNumber())));
         // From the coin to the next question, or for the last one the next level: no mistake,
         // and neither a completed level nor a second start reported.
         Script("mark\n" + DragTo("Coin", WorldOf("Slot")) + R"(

@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "src/content/BalanceData.h"
+#include "src/content/LevelData.h"
 #include "src/content/tests/ContentTestTree.h"
 
 namespace tovik {
@@ -131,6 +132,34 @@ TEST_F(TeeterRoundTest, ValuesPastTenAreCutToTheRoomLeftAndMissingValuesLeavePla
         }
         EXPECT_EQ(numbers, c.numbers);
         EXPECT_EQ(types, c.types);
+    }
+}
+
+TEST_F(TeeterRoundTest, ALevelAsksOneQuestionForEachBalanceEntryWithValues) {
+    Balance("two", R"({"Type": 0, "MinValue": 2, "MaxValue": 2})");
+    Balance("empty", "");
+    Balance("three", R"({"Type": 1, "MinValue": 3, "MaxValue": 3})");
+    tree_.Write("link.json", R"({"kind": "HyperlinkData", "_name": "site", "_link": "x"})");
+    tree_.Write("level.json", R"({"kind": "LevelData", "_parameters": ["two", "empty", "link",
+        "three", "missing"]})");
+    const auto level = tree_.Load<LevelData>("level");
+    ASSERT_NE(level, nullptr);
+    const auto questions = QuestionsOf(*level);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0]->BalanceValues()[0].MaxValue, 2);
+    EXPECT_EQ(questions[1]->BalanceValues()[0].MaxValue, 3);
+}
+
+TEST(TeeterTotalTest, TheTotalIsSpokenAsItsOwnNumberZeroIncluded) {
+    const struct {
+        int total;
+        SoundName word;
+    } cases[] = {{0, SoundName::VO_GENERIC_NUMBER_0},
+                 {1, SoundName::VO_GENERIC_NUMBER_1},
+                 {7, SoundName::VO_GENERIC_NUMBER_7},
+                 {10, SoundName::VO_GENERIC_NUMBER_10}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TotalWord(c.total), c.word) << c.total;
     }
 }
 
