@@ -85,7 +85,7 @@ private:
     int swing_ = 0;
 };
 
-void TeeterRewardFrameLogicAnimationAndPhysics(benchmark::State& state) {
+void RunRewardFrames(benchmark::State& state, bool drawn) {
     TeeterRewarding game;
     if (!game.Ready()) {
         state.SkipWithError("the Teeter game did not come into play");
@@ -93,20 +93,19 @@ void TeeterRewardFrameLogicAnimationAndPhysics(benchmark::State& state) {
     }
     for (auto _ : state) {
         game.Frame();
+        if (drawn) {
+            game.Draw();
+        }
     }
+}
+
+void TeeterRewardFrameLogicAnimationAndPhysics(benchmark::State& state) {
+    RunRewardFrames(state, false);
 }
 BENCHMARK(TeeterRewardFrameLogicAnimationAndPhysics)->Unit(benchmark::kMicrosecond);
 
 void TeeterRewardFrameWithRendering(benchmark::State& state) {
-    TeeterRewarding game;
-    if (!game.Ready()) {
-        state.SkipWithError("the Teeter game did not come into play");
-        return;
-    }
-    for (auto _ : state) {
-        game.Frame();
-        game.Draw();
-    }
+    RunRewardFrames(state, true);
 }
 BENCHMARK(TeeterRewardFrameWithRendering)->Unit(benchmark::kMicrosecond);
 
