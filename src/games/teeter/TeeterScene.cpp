@@ -49,13 +49,13 @@ constexpr float kArm = 2.3f;
 constexpr float kPanLift = 0.25f;
 constexpr float kTrayY = -1.5f;
 constexpr std::array<float, 2> kQuestionPlaces = {-0.65f, 0.65f};
-constexpr std::array<float, 4> kChoicePlaces = {-6.2f, -4.75f, -3.3f, -1.85f};
+constexpr std::array<float, 4> kChoicePlaces = {-5.9f, -4.5f, -3.1f, -1.7f};
 constexpr Vec2 kResetAt{-0.3f, kTrayY};
-constexpr Vec2 kCoinAt{1.3f, kTrayY};
+constexpr Vec2 kCoinAt{1.2f, kTrayY};
 constexpr Vec2 kMachineAt{4.3f, 1.2f};
 constexpr Vec2 kSlotAt{4.3f, 0.85f};
 constexpr Vec2 kChuteAt{4.3f, -0.75f};
-constexpr Vec2 kFishAt{5.6f, -2.0f};
+constexpr Vec2 kFishAt{5.3f, -2.0f};
 
 // The animation controllers of content/anim that the game's pieces play.
 constexpr const char* kBoardController = "teeter_board";
@@ -94,7 +94,7 @@ void Room(engine::Scene& scene) {
     Draw(room, "Table",
          {{0, -2.75f}, {kWide, 4.5f}, ui::Hex(0xF3D9B1), ImageShape::Rectangle, -29});
     Draw(room, "Bowl",
-         {{5.4f, -2.05f}, {3.6f, 1.2f}, ui::Hex(0x4FB3E8), ImageShape::RoundedRectangle, -5, 0.6f});
+         {{5.0f, -2.05f}, {3.0f, 1.2f}, ui::Hex(0x4FB3E8), ImageShape::RoundedRectangle, -5, 0.6f});
 }
 
 UIBalanceNumber& BalancePiece(GameObject& parent, std::string name, Vec2 at, const SceneKit& kit,
@@ -181,7 +181,7 @@ struct Tray {
 Tray ChoicesTray(engine::Scene& scene, const SceneKit& kit) {
     GameObject& root = scene.CreateObject("Tray");
     Draw(root, "Shelf",
-         {{-4, kTrayY}, {6.4f, 1.7f}, ui::Hex(0xFFF6E5), ImageShape::RoundedRectangle, 5, 0.4f});
+         {{-3.8f, kTrayY}, {5.8f, 1.7f}, ui::Hex(0xFFF6E5), ImageShape::RoundedRectangle, 5, 0.4f});
     Tray tray{};
     for (std::size_t place = 0; place < kChoicePlaces.size(); ++place) {
         UIBalanceNumber& choice = BalancePiece(scene.CreateObject("Choice" + std::to_string(place)),
