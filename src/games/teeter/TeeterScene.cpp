@@ -15,6 +15,7 @@
 #include "engine/ui/WorldText.h"
 #include "src/audio/SoundManager.h"
 #include "src/content/GameData.h"
+#include "src/games/teeter/ButtonTint.h"
 #include "src/games/teeter/GameManagerTeeter.h"
 #include "src/games/teeter/TeeterShapes.h"
 #include "src/games/teeter/UIBalanceBoard.h"
@@ -198,14 +199,17 @@ Tray ChoicesTray(engine::Scene& scene, const SceneKit& kit) {
 engine::ui::Button& ResetButton(engine::Scene& scene, const SceneKit& kit) {
     GameObject& root = scene.CreateObject("ResetButton");
     root.GetTransform().SetPosition({kResetAt.x, kResetAt.y, 0});
-    Draw(root, "Disc", {{0, 0}, {1.1f, 1.1f}, palette::kBackButton, ImageShape::Circle, 6});
+    SpriteRenderer& disc =
+        Draw(root, "Disc", {{0, 0}, {1.1f, 1.1f}, palette::kBackButton, ImageShape::Circle, 6});
     Draw(root, "Picture", {{0, 0}, {0.75f, 0.75f}, {1, 1, 1, 1}, ImageShape::Rectangle, 7})
         .SetTexture(kit.ui.Pictures().Picture("🔄"));
     root.AddComponent<engine::physics::Rigidbody2D>().SetType(engine::physics::BodyType::Static);
     auto& collider = root.AddComponent<engine::physics::CircleCollider2D>();
     collider.SetRadius(0.55f);
     collider.SetTrigger(true);
-    return root.AddComponent<engine::ui::Button>();
+    auto& button = root.AddComponent<engine::ui::Button>();
+    root.AddComponent<ButtonTint>().Wire({.button = &button, .image = &disc});
+    return button;
 }
 
 struct Coin {

@@ -7,9 +7,11 @@
 #include "engine/anim/ControllerLibrary.h"
 #include "engine/core/Template.h"
 #include "engine/physics/tests/PhysicsFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/OrthographicCamera.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/WorldText.h"
+#include "src/games/teeter/ButtonTint.h"
 #include "src/games/teeter/TeeterShapes.h"
 #include "src/games/teeter/UIBalanceBoard.h"
 #include "src/games/teeter/UIBalanceNumber.h"
@@ -266,6 +268,24 @@ TEST_F(TeeterPiecesTest, TheFishJumpsAndItsAnimationBringsItsScoreBackToRest) {
         Frames(120);
         EXPECT_EQ(fish._animator->GetInteger("Score"), 0) << "the jump completed";
         EXPECT_EQ(fish._animator->CurrentStateName(), "BaseLayer.Swim");
+    }
+}
+
+TEST_F(TeeterPiecesTest, TheResetButtonLooksGreyWhileItMayNotBePressed) {
+    const engine::Colour blue{0.1f, 0.5f, 0.9f, 1};
+    const engine::Template reset("Reset", [blue](engine::GameObject& root) {
+        auto& disc = root.AddComponent<SpriteRenderer>();
+        disc.SetColour(blue);
+        auto& button = root.AddComponent<engine::ui::Button>();
+        root.AddComponent<ButtonTint>().Wire({.button = &button, .image = &disc});
+    });
+    engine::GameObject& object = reset.Instantiate(scene_);
+    auto& button = *object.GetComponent<engine::ui::Button>();
+    auto& disc = *object.GetComponent<SpriteRenderer>();
+    for (const bool pressable : {false, true, false}) {
+        button.SetInteractable(pressable);
+        Frames(1);
+        EXPECT_EQ(disc.GetColour(), pressable ? blue : ButtonTint::kHeldColour) << pressable;
     }
 }
 
