@@ -2,7 +2,9 @@
 """Writes one child's profile into a data folder, in the app's own file format, so that
 screenshots and demonstrations can start from a home screen with a child on it.
 
-usage: scripts/make-demo-profile.py DATA_DIR [NAME] [AVATAR]
+usage: scripts/make-demo-profile.py DATA_DIR [NAME] [AVATAR] [SKILL=SCORE ...]
+
+SKILL is a skill's number (6 compares numbers); its score picks the levels the child plays.
 """
 import json
 import pathlib
@@ -37,6 +39,10 @@ def main() -> int:
     profile = {"_uniqueId": unique_id, "_name": name, "_avatarPath": avatar,
                "_birthdayMonth": 3, "_birthdayYear": 2023, "_language": 10,
                "_musicOn": True, "_audioOn": True, "_textOn": True}
+    reports = [entry.split("=") for entry in sys.argv[4:]]
+    if reports:
+        profile["_reports"] = [{"Skill": int(skill), "Score": int(score), "MaxScore": 100}
+                               for skill, score in reports]
     (folder / "players").mkdir(parents=True, exist_ok=True)
     (folder / "players" / f"{unique_id}_data.txt").write_bytes(
         nrbf_string(json.dumps(profile, ensure_ascii=False, separators=(",", ":"))))

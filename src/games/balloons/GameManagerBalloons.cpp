@@ -35,31 +35,6 @@ std::vector<std::string_view> GameManagerBalloons::MissingReferences() const {
                   {"_secondRowTransforms", _secondRowTransforms.empty() ? nullptr : this},
                   {"_balloonTemplate", _balloonTemplate ? &*_balloonTemplate : nullptr}});
 }
-namespace {
-
-void Play(SoundName sound) {
-    if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->PlaySound(sound);
-    }
-}
-
-float ClipLength(SoundName sound) {
-    const SoundManager* sounds = SoundManager::Instance();
-    return sounds != nullptr ? sounds->GetClipLength(sound) : 0;
-}
-
-std::shared_ptr<PlayerData> CurrentPlayer() {
-    const SaveGameManager* saves = SaveGameManager::Instance();
-    return saves != nullptr ? saves->CurrentPlayer() : nullptr;
-}
-
-GameSkill MainSkill(const GameData& game) {
-    const auto& skill = game.MainStageData().Skill();
-    return skill != nullptr ? skill->SkillType() : GameSkill{};
-}
-
-}  // namespace
-
 const GameDataBalloons& GameManagerBalloons::Game() const {
     static const GameDataBalloons kNone;
     const auto* balloons = dynamic_cast<const GameDataBalloons*>(_gameData.get());
@@ -68,15 +43,7 @@ const GameDataBalloons& GameManagerBalloons::Game() const {
 
 void GameManagerBalloons::Start() {
     GameManagerBase::Start();
-    startStepDone_ = true;
-    ReportGameStartedOnce();
-}
-
-void GameManagerBalloons::ReportGameStartedOnce() {
-    if (gameStartedPending_ && _currentLevel != nullptr) {
-        gameStartedPending_ = false;
-        LogGameStarted();
-    }
+    FinishStartStep();
 }
 
 void GameManagerBalloons::Update() {
@@ -101,10 +68,7 @@ void GameManagerBalloons::Reset() {
     _mistakes = 0;
     _isWaiting = true;
     CreateBalloons();
-    // A first round that waited for the profiles reports its level only now that it is known.
-    if (startStepDone_) {
-        ReportGameStartedOnce();
-    }
+    ReportGameStartedOnce();
 }
 
 bool GameManagerBalloons::PlaySucceeded() const {
@@ -121,9 +85,7 @@ void GameManagerBalloons::CreateBalloons() {
         _monkey == nullptr) {
         return;
     }
-    const auto player = CurrentPlayer();
-    const int score = player != nullptr ? player->GetScore(MainSkill(*_gameData)) : 0;
-    _currentLevel = _gameData->MainStageData().GetLevelData(score);
+    _currentLevel = _gameData->MainStageData().GetLevelData(MainSkillScore());
     std::vector<std::shared_ptr<const CharacterData>> letters;
     for (const auto& parameter : _currentLevel->Parameters()) {
         if (auto letter = std::dynamic_pointer_cast<const CharacterData>(parameter)) {
@@ -298,12 +260,7 @@ engine::Routine GameManagerBalloons::EndGame(float delay) {
     }
     Play(SoundName::VO_GENERIC_FINISH);
     Play(SoundName::SFX_BALLOONS_MONKEY);
-    if (const auto player = CurrentPlayer(); player != nullptr && _gameData != nullptr) {
-        player->AddGameScore(MainSkill(*_gameData), PlaySucceeded(), _gameData->MaxScoreLimit());
-    }
-    if (SaveGameManager* saves = SaveGameManager::Instance()) {
-        saves->SaveData();
-    }
+    RecordPlay();
     co_await GameManagerBase::EndGame(ClipLength(SoundName::VO_GENERIC_FINISH) + 1);
 }
 

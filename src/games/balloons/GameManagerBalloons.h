@@ -103,11 +103,6 @@ private:
     int _mistakes = 0;
     bool _isWaiting = true;
     float _currentDelay = 0;
-    // "GameStarted" is sent once per scene, when the first round's level is known: at the start
-    // step, or when the profiles come late, at the round they make possible.
-    void ReportGameStartedOnce();
-    bool gameStartedPending_ = true;
-    bool startStepDone_ = false;
 };
 
 }  // namespace tovik

@@ -1,5 +1,7 @@
 #include "src/games/common/GameManagerBase.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -121,15 +123,59 @@ engine::Routine GameManagerBase::EndGame(float delay) {
     BeginPlay();
 }
 
-std::vector<AnalyticsParameter> GameManagerBase::GameStartedParameters() const {
+namespace {
+
+std::shared_ptr<PlayerData> CurrentPlayer() {
     const SaveGameManager* saves = SaveGameManager::Instance();
-    const auto player = saves != nullptr ? saves->CurrentPlayer() : nullptr;
-    std::int64_t score = 0;
-    if (player != nullptr && _gameData != nullptr) {
-        if (const auto& skill = _gameData->MainStageData().Skill()) {
-            score = player->GetScore(skill->SkillType());
-        }
+    return saves != nullptr ? saves->CurrentPlayer() : nullptr;
+}
+
+GameSkill MainSkill(const GameData& game) {
+    const auto& skill = game.MainStageData().Skill();
+    return skill != nullptr ? skill->SkillType() : GameSkill{};
+}
+
+}  // namespace
+
+int GameManagerBase::MainSkillScore() const {
+    const auto player = CurrentPlayer();
+    return player != nullptr && _gameData != nullptr ? player->GetScore(MainSkill(*_gameData)) : 0;
+}
+
+void GameManagerBase::RecordPlay() {
+    if (const auto player = CurrentPlayer(); player != nullptr && _gameData != nullptr) {
+        player->AddGameScore(MainSkill(*_gameData), PlaySucceeded(), _gameData->MaxScoreLimit());
     }
+    if (SaveGameManager* saves = SaveGameManager::Instance()) {
+        saves->SaveData();
+    }
+}
+
+int GameManagerBase::Play(SoundName sound) {
+    SoundManager* sounds = SoundManager::Instance();
+    return sounds != nullptr ? sounds->PlaySound(sound) : -1;
+}
+
+float GameManagerBase::ClipLength(SoundName sound, int variant) {
+    const SoundManager* sounds = SoundManager::Instance();
+    return sounds != nullptr ? sounds->GetClipLength(sound, std::max(variant, 0)) : 0;
+}
+
+void GameManagerBase::FinishStartStep() {
+    startStepDone_ = true;
+    ReportGameStartedOnce();
+}
+
+void GameManagerBase::ReportGameStartedOnce() {
+    if (startStepDone_ && gameStartedPending_ && CurrentLevel() != nullptr) {
+        gameStartedPending_ = false;
+        LogGameStarted();
+    }
+}
+
+std::vector<AnalyticsParameter> GameManagerBase::GameStartedParameters() const {
+    const auto player = CurrentPlayer();
+    const std::int64_t score = MainSkillScore();
     const LevelData* level = CurrentLevel();
     return {
         {std::string(AnalyticsManager::PARAM_GAME_NAME),

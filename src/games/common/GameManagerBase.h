@@ -65,6 +65,20 @@ protected:
     // this play only.
     void BeginPlay();
 
+    // The current child's score on the game's main skill; 0 without a child or a skill.
+    int MainSkillScore() const;
+    // Adds the play's outcome to the child's score on the main skill and saves the profiles.
+    void RecordPlay();
+    // Through the scene's sound manager, when there is one: the variant started, else -1.
+    static int Play(SoundName sound);
+    static float ClipLength(SoundName sound, int variant = 0);
+
+    // "GameStarted" goes once per scene, when the first play's level is known: a game calls
+    // FinishStartStep at the end of its start step and ReportGameStartedOnce after each Reset,
+    // so a first play that waited for the profiles reports only once they have come.
+    void FinishStartStep();
+    void ReportGameStartedOnce();
+
     float _timeSpent = 0;
     float _timeout = 0;
     bool _isInitialized = false;
@@ -72,6 +86,8 @@ protected:
 private:
     engine::SubscriptionId dataLoadedSubscription_ = 0;
     bool waitingForData_ = false;
+    bool gameStartedPending_ = true;
+    bool startStepDone_ = false;
 };
 
 }  // namespace tovik
