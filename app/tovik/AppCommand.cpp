@@ -14,6 +14,7 @@
 #include "src/profiles/CalendarMonth.h"
 #include "src/root/GameConstants.h"
 #include "src/root/LoadingManager.h"
+#include "src/scenes/AppScenes.h"
 #include "src/shell/AppTarget.h"
 #include "src/shell/HeadlessApp.h"
 
@@ -42,21 +43,14 @@ App::Settings SettingsFor(const CommandLine& options, std::filesystem::path data
     return settings;
 }
 
-std::string Listed(const std::vector<std::string>& names) {
-    std::string listed;
-    for (const std::string& name : names) {
-        listed += (listed.empty() ? "" : ", ") + name;
-    }
-    return listed;
-}
-
 // False, having said which scenes there are, when the app has no scene of that name.
 bool SceneExists(WindowApp& window, const std::string& scene) {
     const std::vector<std::string> names = window.GetApp().Engine().Scenes().RegisteredNames();
     if (std::ranges::find(names, scene) != names.end()) {
         return true;
     }
-    std::cerr << "no scene is called \"" << scene << "\"; the scenes are " << Listed(names) << '\n';
+    std::cerr << "no scene is called \"" << scene << "\"; the scenes are " << AppSceneList()
+              << '\n';
     return false;
 }
 

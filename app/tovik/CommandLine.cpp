@@ -3,10 +3,13 @@
 #include <charconv>
 
 #include "src/automation/Arguments.h"
+#include "src/scenes/AppScenes.h"
 
 namespace tovik {
 
-const char* const kUsage =
+namespace {
+
+constexpr std::string_view kUsageText =
     "usage: tovik [--script FILE] [--content DIR] [--data-dir DIR] [--seed N] [--today DATE]\n"
     "       tovik --headless [--frames N | --script FILE] [--content DIR] [--data-dir DIR]\n"
     "             [--seed N] [--today DATE]\n"
@@ -23,7 +26,7 @@ const char* const kUsage =
     "  --screenshot FILE  draw the app (or the gallery) without a window and save the last\n"
     "                  frame as PNG\n"
     "  --scene NAME    with --screenshot: open that scene once the home screen is up; the\n"
-    "                  scenes are balloons, loading and main\n"
+    "                  scenes are @SCENES@\n"
     "  --gallery       show every widget in a window until it is closed\n"
     "  --landscape     lay the gallery out for a wide screen\n"
     "  --frames N      with --headless or --screenshot: how many frames to run (default 240)\n"
@@ -34,6 +37,15 @@ const char* const kUsage =
     "  --seed N        make the app's random draws repeat from seed N (0 to 4294967295)\n"
     "  --today DATE    take DATE (YYYY-MM-DD) for today, for ages and birth dates\n"
     "  profiles        look at the saved profiles without changing them\n";
+
+}  // namespace
+
+std::string Usage() {
+    constexpr std::string_view kScenes = "@SCENES@";
+    std::string usage(kUsageText);
+    usage.replace(usage.find(kScenes), kScenes.size(), AppSceneList());
+    return usage;
+}
 
 std::string FrameCount(int frames) {
     return std::to_string(frames) + (frames == 1 ? " frame" : " frames");

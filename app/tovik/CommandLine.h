@@ -38,7 +38,8 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                                    std::filesystem::path defaultContentDir);
 
-extern const char* const kUsage;
+// The help, naming every scene the app has.
+std::string Usage();
 
 // "1 frame", "240 frames".
 std::string FrameCount(int frames);

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     }
     const tovik::CommandLine& options = *parsed.options;
     if (options.help) {
-        std::cout << tovik::kUsage;
+        std::cout << tovik::Usage();
         return 0;
     }
     if (options.gallery) {

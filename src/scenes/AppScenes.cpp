@@ -1,5 +1,6 @@
 #include "src/scenes/AppScenes.h"
 
+#include <algorithm>
 #include <string>
 
 #include "src/root/GameConstants.h"
@@ -19,6 +20,24 @@ void RegisterAppScenes(engine::SceneManager& scenes, const SceneKit& kit) {
             std::string(game.sceneName),
             [&kit, build = game.buildScene](engine::Scene& scene) { build(scene, kit); });
     }
+}
+
+std::vector<std::string> AppSceneNames() {
+    std::vector<std::string> names{std::string(GameConstants::MAIN_SCENE),
+                                   std::string(GameConstants::LOADING_SCENE)};
+    for (const GameEntry& game : Games()) {
+        names.emplace_back(game.sceneName);
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string AppSceneList() {
+    std::string listed;
+    for (const std::string& name : AppSceneNames()) {
+        listed += (listed.empty() ? "" : ", ") + name;
+    }
+    return listed;
 }
 
 }  // namespace tovik

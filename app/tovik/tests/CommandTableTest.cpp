@@ -11,6 +11,7 @@
 
 #include "engine/core/WholeFile.h"
 #include "engine/core/tests/TempFolder.h"
+#include "src/scenes/AppScenes.h"
 
 namespace tovik {
 namespace {
@@ -63,8 +64,9 @@ protected:
     }
 
     std::string Placed(const std::string& text) const {
-        return Replaced(Replaced(text, "@DATA@", folder_.Path("data").string()), "@FOLDER@",
-                        folder_.Root().string());
+        return Replaced(Replaced(Replaced(text, "@DATA@", folder_.Path("data").string()),
+                                 "@FOLDER@", folder_.Root().string()),
+                        "@SCENES@", AppSceneList());
     }
 
     // Runs the case with no display, the dummy sound driver and the case's data folder, from
@@ -199,7 +201,7 @@ const CommandCase kCases[] = {
      kTovik,
      {"--screenshot", "@FOLDER@/app.png", "--scene", "nosuchgame"},
      Stream::Err,
-     "tovik: no scene is called \"nosuchgame\"; the scenes are balloons, loading, main",
+     "tovik: no scene is called \"nosuchgame\"; the scenes are @SCENES@",
      2},
     {"NoDisplay",
      kTovik,

@@ -38,8 +38,8 @@ protected:
             wait-until menu Main within 3
             tap Menus/Main/Scroll/Grid/GAME_TEETER/PlayButton
             wait-until scene loading within 2
-            wait-until scene teeter within 5
         )");
+        ArriveIn("teeter");
         ASSERT_TRUE(App().RunUntil([this] { return Game().IsInitialized(); }, 5));
     }
 
