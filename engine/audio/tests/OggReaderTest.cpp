@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/audio/tests/TestSignals.h"
@@ -50,12 +51,24 @@ INSTANTIATE_TEST_SUITE_P(Tones, OggToneTest,
 TEST(OggReaderTest, ABrokenStreamSaysWhy) {
     std::vector<std::uint8_t> truncated = testing::OggOf(testing::Tone(440, 0.2, 44100));
     truncated.resize(60);
-    const std::vector<std::uint8_t> garbage{'O', 'g', 'g', 'S', 1, 2, 3, 4, 5, 6, 7, 8};
-
-    for (const auto& bytes : {truncated, garbage}) {
-        const DecodeResult decoded = DecodeOggVorbis(bytes);
-        EXPECT_FALSE(decoded.samples);
-        EXPECT_FALSE(decoded.error.empty());
+    const std::vector<std::uint8_t> threeChannels =
+        testing::OggOf(testing::Tone(440, 0.1, 44100, 3));
+    ASSERT_FALSE(threeChannels.empty());
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* reason;
+    } cases[] = {
+        {"cut inside its headers", truncated, "not an Ogg Vorbis stream"},
+        {"garbage after the capture pattern",
+         {'O', 'g', 'g', 'S', 1, 2, 3, 4, 5, 6, 7, 8},
+         "not an Ogg Vorbis stream"},
+        {"three channels", threeChannels, "only mono and stereo are supported"},
+    };
+    for (const auto& c : cases) {
+        const DecodeResult decoded = DecodeOggVorbis(c.bytes);
+        EXPECT_FALSE(decoded.samples) << c.name;
+        EXPECT_EQ(decoded.error, c.reason) << c.name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,8 @@ struct RejectCase {
     std::string name;
     std::vector<std::uint8_t> bytes;
     std::string reason;
+
+    friend void PrintTo(const RejectCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class WavRejectTest : public ::testing::TestWithParam<RejectCase> {};

@@ -179,13 +179,13 @@ struct HeldCheck {
 
 // The check wakes only as the service is destroyed, so a service that did not wait for its
 // workers would be gone before the completion had run. Nothing can tell the test when the
-// destructor has begun to wait, so each round is a race, one that such a service loses almost
-// every time, as the check must first be woken up: enough rounds make losing them all
-// unthinkable, without a clock.
+// destructor has begun to wait, so each round is a race, one that such a service loses about
+// one time in three (the check must first be woken up): a hundred rounds make winning them all
+// unthinkable, without any clock.
 TEST(AnalyticsServiceTest, DestroyingTheServiceWaitsForACheckStillRunning) {
-    constexpr int kRounds = 20;
+    constexpr int kRounds = 100;
+    engine::testing::TempFolder folder;
     for (int round = 0; round < kRounds; ++round) {
-        engine::testing::TempFolder folder;
         const auto check = std::make_shared<HeldCheck>();
         auto analytics = std::make_unique<AnalyticsService>(folder.Path("events.jsonl"),
                                                             [check] { return check->Wait(); });

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "bench/Budget.h"
 #include "bench/BusyProfiles.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SdlRenderer.h"
@@ -71,6 +72,9 @@ void BalloonsFrameLogicAndPhysics(benchmark::State& state) {
     }
 }
 BENCHMARK(BalloonsFrameLogicAndPhysics)->Unit(benchmark::kMicrosecond);
+// The busiest game scene's logic and physics: a small fraction of the frame.
+const tovik::bench::Budget kLogicBudget{"BalloonsFrameLogicAndPhysics",
+                                        tovik::bench::kFrame / tovik::bench::kSmallFraction};
 
 void BalloonsFrameWithRendering(benchmark::State& state) {
     BalloonsInPlay game;
@@ -84,5 +88,7 @@ void BalloonsFrameWithRendering(benchmark::State& state) {
     }
 }
 BENCHMARK(BalloonsFrameWithRendering)->Unit(benchmark::kMicrosecond);
+// A busy frame drawn whole by the software renderer at 1920 x 1080.
+const tovik::bench::Budget kFrameBudget{"BalloonsFrameWithRendering", std::chrono::milliseconds{4}};
 
 }  // namespace
