@@ -3,9 +3,9 @@
 
 usage: tools/bench-budgets.py [--build build/release] [--no-build] [--filter REGEX]
 
-Builds `tovik_bench` in the release preset (unless --no-build), runs it, and reads each
-benchmark's budget from the run's context, where bench/Budget.h puts it ("budget NAME", in
-seconds). A budget named "A" holds for the runs "A" and "A/...", the longest name that matches
+Builds the content and `tovik_bench` in the release preset (unless --no-build), runs the
+benchmarks, and reads each one's budget from the run's context, where bench/Budget.h puts it
+("budget NAME", in seconds). A budget named "A" holds for the runs "A" and "A/...", the longest name that matches
 winning. Each run's wall-clock time per iteration is compared, the median of a run repeated.
 Marked: OVER (more than its budget), NO BUDGET (a benchmark that names none), FAILED (a
 benchmark that could not run). The exit status is 1 when any is marked, so the tool can gate a
@@ -31,8 +31,9 @@ def build(folder):
     if folder.resolve() == DEFAULT_BUILD:
         subprocess.run(["cmake", "--preset", "release"], cwd=ROOT, check=True,
                        stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", str(folder), "--target", "tovik_bench"], cwd=ROOT,
-                   check=True)
+    # The game and start-up benchmarks play the built content.
+    subprocess.run(["cmake", "--build", str(folder), "--target", "content", "tovik_bench"],
+                   cwd=ROOT, check=True)
 
 
 def run(executable, name_filter):
