@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "bench/Budget.h"
 #include "engine/audio/Mixer.h"
 
 namespace {
@@ -62,5 +63,8 @@ void MixSixteenBusyChannels(benchmark::State& state) {
         1.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(MixSixteenBusyChannels)->Unit(benchmark::kMillisecond);
+// A second of sound mixed in a small fraction of a core.
+const tovik::bench::Budget kMixBudget{
+    "MixSixteenBusyChannels", std::chrono::milliseconds{1000} / tovik::bench::kSmallFraction};
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/tovik-content/ClipMaker.h"
 #include "app/tovik-content/ContentBuild.h"
 #include "app/tovik-content/voice/LanguageVoices.h"
+#include "bench/Budget.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ void SpeakAndEncode(benchmark::State& state, ClipLanguage language) {
 }
 BENCHMARK_CAPTURE(SpeakAndEncode, English, ClipLanguage::English)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SpeakAndEncode, Spanish, ClipLanguage::Spanish)->Unit(benchmark::kMillisecond);
+// The whole content build, 2,161 clips, in 8 s on 15 cores: what each clip may take of a core.
+constexpr auto kClipBudget = std::chrono::duration<double>(8.0 * 15 / 2161);
+const tovik::bench::Budget kSpeakAndEncodeBudget{"SpeakAndEncode", kClipBudget};
 
 // "ICE_CREAM" says "ice cream".
 std::string PlainWords(std::string_view name) {
@@ -99,5 +103,8 @@ void BuildWithoutCache(benchmark::State& state) {
     std::filesystem::remove_all(scratch);
 }
 BENCHMARK(BuildWithoutCache)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Shared by the 15 cores the whole build is held to.
+constexpr auto kBuildClipsBudget = kClipBudget * 2 * kBuildClipsPerLanguage / 15;
+const tovik::bench::Budget kBuildWithoutCacheBudget{"BuildWithoutCache", kBuildClipsBudget};
 
 }  // namespace

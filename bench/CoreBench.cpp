@@ -1,6 +1,7 @@
 // The per-frame cost of the engine core at the sizes a busy scene reaches.
 #include <benchmark/benchmark.h>
 
+#include "bench/Budget.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
@@ -39,6 +40,9 @@ void FrameWithUpdatingObjects(benchmark::State& state) {
     state.counters["objects"] = kCount;
 }
 BENCHMARK(FrameWithUpdatingObjects)->Unit(benchmark::kMicrosecond);
+// The logic of a busy scene's frame: a small fraction of the frame.
+const tovik::bench::Budget kUpdatingBudget{"FrameWithUpdatingObjects",
+                                           tovik::bench::kFrame / tovik::bench::kSmallFraction};
 
 void FrameWithWaitingRoutines(benchmark::State& state) {
     engine::Engine engine;
@@ -54,6 +58,8 @@ void FrameWithWaitingRoutines(benchmark::State& state) {
     state.counters["routines"] = kCount;
 }
 BENCHMARK(FrameWithWaitingRoutines)->Unit(benchmark::kMicrosecond);
+const tovik::bench::Budget kRoutinesBudget{"FrameWithWaitingRoutines",
+                                           tovik::bench::kFrame / tovik::bench::kSmallFraction};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/Budget.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -78,5 +79,8 @@ void GalleryFrameOfTextAndSprites(benchmark::State& state) {
     state.counters["glyphs"] = static_cast<double>(glyphs.CachedCount());
 }
 BENCHMARK(GalleryFrameOfTextAndSprites)->Unit(benchmark::kMillisecond);
+// A busy frame drawn whole by the software renderer.
+const tovik::bench::Budget kGalleryBudget{"GalleryFrameOfTextAndSprites",
+                                          std::chrono::milliseconds{4}};
 
 }  // namespace

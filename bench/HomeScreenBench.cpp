@@ -2,6 +2,7 @@
 // 1920 x 1080 every frame: what a window pays each time something on it changes.
 #include <benchmark/benchmark.h>
 
+#include "bench/Budget.h"
 #include "bench/OffscreenApp.h"
 
 namespace {
@@ -23,5 +24,8 @@ void HomeScreenFrameWithRendering(benchmark::State& state) {
     state.counters["draw_calls"] = app.Renderer().DrawCalls();
 }
 BENCHMARK(HomeScreenFrameWithRendering)->Unit(benchmark::kMicrosecond);
+// A busy frame drawn whole by the software renderer at 1920 x 1080.
+const tovik::bench::Budget kFrameBudget{"HomeScreenFrameWithRendering",
+                                        std::chrono::milliseconds{4}};
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "bench/Budget.h"
 #include "bench/BusyProfiles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -48,6 +49,12 @@ void SaveEveryProfile(benchmark::State& state) {
     state.counters["changed"] = static_cast<double>(changed);
 }
 BENCHMARK(SaveEveryProfile)->Arg(1)->Arg(kProfiles)->Unit(benchmark::kMillisecond);
+// A save after a play, fsynced; with every profile changed, that much for each.
+constexpr std::chrono::milliseconds kSaveAfterAPlay{2};
+constexpr auto kSaveAll = kSaveAfterAPlay * kProfiles;
+const tovik::bench::Budget kSaveBudget{"SaveEveryProfile/1", kSaveAfterAPlay};
+const tovik::bench::Budget kSaveAllBudget{"SaveEveryProfile/" + std::to_string(kProfiles),
+                                          kSaveAll};
 
 void LoadEveryProfile(benchmark::State& state) {
     tovik::bench::TemporaryDataFolder folder;
@@ -69,5 +76,7 @@ void LoadEveryProfile(benchmark::State& state) {
     state.counters["profiles"] = kProfiles;
 }
 BENCHMARK(LoadEveryProfile)->Unit(benchmark::kMillisecond);
+// A third of the cold start's budget.
+const tovik::bench::Budget kLoadBudget{"LoadEveryProfile", std::chrono::milliseconds{100}};
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bench/Budget.h"
 #include "engine/render/DrawImage.h"
 #include "engine/render/EllipseShapes.h"
 #include "engine/render/RectShapes.h"
@@ -74,5 +75,7 @@ void RenderBusyPhoneFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(RenderBusyPhoneFrame)->Unit(benchmark::kMillisecond);
+// A busy frame drawn whole by the software renderer.
+const tovik::bench::Budget kPhoneFrameBudget{"RenderBusyPhoneFrame", std::chrono::milliseconds{4}};
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/Budget.h"
 #include "bench/BusyProfiles.h"
 
 extern char** environ;
@@ -64,5 +65,7 @@ BENCHMARK(ColdStartToTheMainMenu)
     ->UseRealTime()
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+// From start to a stable home screen: a fifth of the slower peer's 1.5 s.
+const tovik::bench::Budget kStartBudget{"ColdStartToTheMainMenu", std::chrono::milliseconds{300}};
 
 }  // namespace

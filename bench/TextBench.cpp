@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/Budget.h"
 #include "engine/text/FontFiles.h"
 #include "engine/text/Layout.h"
 #include "engine/text/TtfFont.h"
@@ -49,5 +50,8 @@ void TextLayoutOfAScreen(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(layout.Lines().size());
 }
 BENCHMARK(TextLayoutOfAScreen)->Unit(benchmark::kMicrosecond);
+// Laid out again within a frame, beside the rest of its work.
+const tovik::bench::Budget kLayoutBudget{"TextLayoutOfAScreen",
+                                         tovik::bench::kFrame / tovik::bench::kSmallFraction};
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/text/FontFiles.h"
+#include "engine/text/tests/TestFonts.h"
 #include "engine/ui/RectTransform.h"
 
 namespace tovik::gallery {
@@ -14,6 +16,9 @@ engine::render::Rgba8 PixelAt(const engine::render::Image& image, engine::Vec2 s
 }
 
 TEST(GalleryTest, DrawsTheTitleCardOnTheBackdropInEitherOrientation) {
+    if (!engine::text::testing::FontInstalled(engine::text::kAndikaRegularFile)) {
+        GTEST_SKIP() << "Andika is not installed (fonts-sil-andika)";
+    }
     for (const Orientation orientation : {Orientation::Portrait, Orientation::Landscape}) {
         SCOPED_TRACE(orientation == Orientation::Portrait ? "portrait" : "landscape");
         const engine::Vec2 size = WindowSize(orientation);
@@ -22,9 +27,7 @@ TEST(GalleryTest, DrawsTheTitleCardOnTheBackdropInEitherOrientation) {
         ASSERT_TRUE(renderer);
         engine::Engine engine;
         auto gallery = Gallery::Build(engine, *renderer, orientation);
-        if (!gallery) {
-            GTEST_SKIP() << "Andika is not installed (fonts-sil-andika)";
-        }
+        ASSERT_TRUE(gallery);
         engine.Step(1.0f / 60);
         renderer->BeginFrame({0, 0, 0, 1});
         gallery->Draw(*renderer);
@@ -42,6 +45,9 @@ TEST(GalleryTest, DrawsTheTitleCardOnTheBackdropInEitherOrientation) {
 }
 
 TEST(GalleryTest, TapsReachThePlayButtonAndTypingFillsTheNameField) {
+    if (!engine::text::testing::FontInstalled(engine::text::kAndikaRegularFile)) {
+        GTEST_SKIP() << "Andika is not installed (fonts-sil-andika)";
+    }
     const engine::Vec2 size = WindowSize(Orientation::Portrait);
     auto renderer =
         engine::render::SdlRenderer::Offscreen(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -49,9 +55,7 @@ TEST(GalleryTest, TapsReachThePlayButtonAndTypingFillsTheNameField) {
     engine::Engine engine;
     engine::input::InputSystem input(engine);
     auto gallery = Gallery::Build(engine, *renderer, Orientation::Portrait);
-    if (!gallery) {
-        GTEST_SKIP() << "Andika is not installed (fonts-sil-andika)";
-    }
+    ASSERT_TRUE(gallery);
     constexpr float kFrame = 1.0f / 60;
     // Lays the canvas out, so the button is where the tap lands.
     engine.Step(kFrame);

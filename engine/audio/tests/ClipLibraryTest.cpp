@@ -51,6 +51,7 @@ TEST(ClipLibraryTest, EachFileIsDecodedOnceAndShared) {
 struct BrokenCase {
     std::string name;
     std::vector<std::uint8_t> bytes;
+    std::string reason;
 };
 
 class BrokenFileTest : public ::testing::TestWithParam<BrokenCase> {};
@@ -71,14 +72,18 @@ TEST_P(BrokenFileTest, PlaysAsSilenceOfTheKnownLengthWithOneLogLine) {
                             [](float s) { return s == 0; }));
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains(path.string()));
+    EXPECT_TRUE(log.Contains("(" + GetParam().reason + ")")) << log.Lines()[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenFileTest,
-    ::testing::Values(BrokenCase{"garbage.ogg", {'n', 'o', 'p', 'e'}}, BrokenCase{"empty.wav", {}},
-                      BrokenCase{"header.ogg", {'O', 'g', 'g', 'S', 0, 2, 0, 0}},
-                      BrokenCase{"header.wav",
-                                 {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}}),
+    ::testing::Values(
+        BrokenCase{"garbage.ogg", {'n', 'o', 'p', 'e'}, "neither WAV nor Ogg"},
+        BrokenCase{"empty.wav", {}, "neither WAV nor Ogg"},
+        BrokenCase{"header.ogg", {'O', 'g', 'g', 'S', 0, 2, 0, 0}, "not an Ogg Vorbis stream"},
+        BrokenCase{"header.wav",
+                   {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'},
+                   "no format or no data chunk"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '.', '_');
@@ -93,6 +98,7 @@ TEST(ClipLibraryTest, AMissingFileIsSilenceToo) {
     EXPECT_DOUBLE_EQ(clip->Length(), 2.0);
     EXPECT_DOUBLE_EQ(clip->Samples().Seconds(), 2.0);
     EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("(the file does not exist)")) << log.Lines().front();
 }
 
 }  // namespace

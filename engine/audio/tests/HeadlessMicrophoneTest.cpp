@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioFile.h"
@@ -110,12 +112,28 @@ TEST_F(HeadlessMicrophoneTest, DevicesRecordApartAndOnlyWhileRecording) {
 }
 
 TEST_F(HeadlessMicrophoneTest, RefusesWhatCannotBeRecorded) {
-    LogCapture log;
-    EXPECT_FALSE(microphone.Start("Nobody's microphone", false, 1.0, 16000));
-    EXPECT_FALSE(microphone.Start(device, false, 0.0, 16000));
-    EXPECT_FALSE(microphone.Start(device, false, 1.0, 0));
+    const std::string noLength = "audio: a recording needs a positive length and sample rate";
+    const struct {
+        std::string device;
+        double seconds;
+        int sampleRate;
+        std::string why;
+    } cases[] = {
+        {"Nobody's microphone", 1.0, 16000,
+         "audio: there is no microphone called \"Nobody's microphone\""},
+        {device, 0.0, 16000, noLength},
+        {device, -1.0, 16000, noLength},
+        {device, 0.4 / 16000, 16000, noLength},
+        {device, std::nan(""), 16000, noLength},
+        {device, 1.0, 0, noLength},
+        {device, 1.0, -8000, noLength},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(microphone.Start(c.device, false, c.seconds, c.sampleRate)) << c.why;
+        EXPECT_EQ(log.Lines(), std::vector<std::string>{c.why});
+    }
     EXPECT_FALSE(microphone.IsRecording(device));
-    EXPECT_EQ(log.Lines().size(), 3u);
 }
 
 }  // namespace

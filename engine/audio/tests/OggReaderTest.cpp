@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/audio/tests/TestSignals.h"
@@ -47,15 +50,69 @@ INSTANTIATE_TEST_SUITE_P(Tones, OggToneTest,
                                            ToneCase{48000, 0.5, {660, 1000}},
                                            ToneCase{22050, 0.3, {250}}));
 
+// The CRC of an Ogg page: polynomial 0x04C11DB7, not reflected, over the page with its own
+// CRC field zero.
+std::uint32_t PageCrc(std::span<const std::uint8_t> page) {
+    std::uint32_t crc = 0;
+    for (const std::uint8_t byte : page) {
+        crc ^= static_cast<std::uint32_t>(byte) << 24;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc & 0x80000000u) != 0 ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+        }
+    }
+    return crc;
+}
+
+void PutU32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+}
+
+// `stream` under another serial number, so that it can follow a stream of the writer's in one
+// chain.
+std::vector<std::uint8_t> WithSerial(std::vector<std::uint8_t> stream, std::uint32_t serial) {
+    constexpr std::size_t kHeader = 27, kSerialAt = 14, kCrcAt = 22, kSegmentsAt = 26;
+    for (std::size_t at = 0; at + kHeader <= stream.size();) {
+        const std::size_t segments = stream[at + kSegmentsAt];
+        std::size_t size = kHeader + segments;
+        for (std::size_t i = 0; i < segments; ++i) {
+            size += stream[at + kHeader + i];
+        }
+        PutU32(stream, at + kSerialAt, serial);
+        PutU32(stream, at + kCrcAt, 0);
+        PutU32(stream, at + kCrcAt, PageCrc(std::span(stream).subspan(at, size)));
+        at += size;
+    }
+    return stream;
+}
+
 TEST(OggReaderTest, ABrokenStreamSaysWhy) {
     std::vector<std::uint8_t> truncated = testing::OggOf(testing::Tone(440, 0.2, 44100));
     truncated.resize(60);
-    const std::vector<std::uint8_t> garbage{'O', 'g', 'g', 'S', 1, 2, 3, 4, 5, 6, 7, 8};
-
-    for (const auto& bytes : {truncated, garbage}) {
-        const DecodeResult decoded = DecodeOggVorbis(bytes);
-        EXPECT_FALSE(decoded.samples);
-        EXPECT_FALSE(decoded.error.empty());
+    const std::vector<std::uint8_t> threeChannels =
+        testing::OggOf(testing::Tone(440, 0.1, 44100, 3));
+    ASSERT_FALSE(threeChannels.empty());
+    std::vector<std::uint8_t> rateChange = testing::OggOf(testing::Tone(440, 0.2, 44100));
+    const std::vector<std::uint8_t> slower =
+        WithSerial(testing::OggOf(testing::Tone(440, 0.2, 22050)), 2);
+    rateChange.insert(rateChange.end(), slower.begin(), slower.end());
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* reason;
+    } cases[] = {
+        {"cut inside its headers", truncated, "not an Ogg Vorbis stream"},
+        {"garbage after the capture pattern",
+         {'O', 'g', 'g', 'S', 1, 2, 3, 4, 5, 6, 7, 8},
+         "not an Ogg Vorbis stream"},
+        {"three channels", threeChannels, "only mono and stereo are supported"},
+        {"another rate further on", rateChange, "the sample format changes inside the stream"},
+    };
+    for (const auto& c : cases) {
+        const DecodeResult decoded = DecodeOggVorbis(c.bytes);
+        EXPECT_FALSE(decoded.samples) << c.name;
+        EXPECT_EQ(decoded.error, c.reason) << c.name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,14 +55,19 @@ public:
         }
         return *this;
     }
+    // The rate of the format chunks that follow; 8000 unless said.
+    RiffFile& SampleRate(std::uint32_t rate) {
+        sampleRate_ = rate;
+        return *this;
+    }
     RiffFile& Format(std::uint16_t tag, std::uint16_t channels, std::uint16_t bits,
                      std::uint16_t extensibleTag = 0) {
         std::vector<std::uint8_t> fmt;
         const std::uint16_t blockAlign = channels * bits / 8;
         AppendU16(fmt, tag);
         AppendU16(fmt, channels);
-        AppendU32(fmt, 8000);
-        AppendU32(fmt, 8000u * blockAlign);
+        AppendU32(fmt, sampleRate_);
+        AppendU32(fmt, sampleRate_ * blockAlign);
         AppendU16(fmt, blockAlign);
         AppendU16(fmt, bits);
         if (extensibleTag != 0) {
@@ -92,6 +98,7 @@ public:
 
 private:
     std::vector<std::uint8_t> body_;
+    std::uint32_t sampleRate_ = 8000;
 };
 
 std::vector<std::uint8_t> FloatPayload(const std::vector<float>& samples) {
@@ -165,6 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
                      .Bytes(),
                  2,
                  {0.5f, -0.5f}},
+        ReadCase{"DataBeforeFormat",
+                 RiffFile().Chunk("data", kPcmHalfAndMinusHalf).Format(1, 1, 16).Bytes(),
+                 1,
+                 {0.5f, -0.5f}},
         ReadCase{
             "HalfFrameAtTheEndDropped",
             RiffFile().Format(1, 2, 16).Chunk("data", {0x00, 0x40, 0x00, 0xC0, 0x00, 0x40}).Bytes(),
@@ -184,6 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct RejectCase {
     std::string name;
     std::vector<std::uint8_t> bytes;
+    std::string reason;
+
+    friend void PrintTo(const RejectCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class WavRejectTest : public ::testing::TestWithParam<RejectCase> {};
@@ -191,25 +205,76 @@ class WavRejectTest : public ::testing::TestWithParam<RejectCase> {};
 TEST_P(WavRejectTest, SaysWhyAFileIsNotPlayable) {
     const DecodeResult read = DecodeWav(GetParam().bytes);
     EXPECT_FALSE(read.samples);
-    EXPECT_FALSE(read.error.empty());
+    EXPECT_EQ(read.error, GetParam().reason);
 }
+
+// `bytes` without its last `count` bytes.
+std::vector<std::uint8_t> CutShort(std::vector<std::uint8_t> bytes, std::size_t count) {
+    bytes.resize(bytes.size() - count);
+    return bytes;
+}
+
+const std::string kNotRiff = "not a RIFF/WAVE file";
+const std::string kPastTheEnd = "a chunk runs past the end of the file";
+const std::string kNoFormatOrData = "no format or no data chunk";
+const std::string kUnsupportedSamples = "samples are neither 8- to 32-bit PCM nor 32-bit float";
+const std::string kUnsupportedChannels = "only mono and stereo are supported";
+const std::string kNoSampleRate = "no sample rate";
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, WavRejectTest,
     ::testing::Values(
-        RejectCase{"Empty", {}}, RejectCase{"NotRiff", {'R', 'I', 'F', 'X', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}},
-        RejectCase{"TwelveBit", RiffFile().Format(1, 1, 12).Chunk("data", {1, 2}).Bytes()},
-        RejectCase{"Compressed", RiffFile().Format(2, 1, 4).Chunk("data", {1, 2}).Bytes()},
-        RejectCase{"ThreeChannels", RiffFile().Format(1, 3, 16).Chunk("data", {0, 0, 0, 0, 0, 0}).Bytes()},
-        RejectCase{"NoFormat", RiffFile().Chunk("data", kPcmHalfAndMinusHalf).Bytes()},
-        RejectCase{"NoData", RiffFile().Format(1, 1, 16).Bytes()},
-        RejectCase{"ShortFormat", RiffFile().Chunk("fmt ", {1, 0, 1, 0}).Chunk("data", {0, 0}).Bytes()},
-        RejectCase{"ChunkPastTheEnd",
-                   [] {
-                       std::vector<std::uint8_t> bytes = RiffFile().Format(1, 1, 16).Bytes();
-                       bytes.resize(bytes.size() - 4);
-                       return bytes;
-                   }()}),
+        RejectCase{"Empty", {}, kNotRiff},
+        RejectCase{"NotRiff", {'R', 'I', 'F', 'X', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, kNotRiff},
+        RejectCase{"NotWave", {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'A', 'V', 'I', ' '}, kNotRiff},
+        RejectCase{"TwelveBit", RiffFile().Format(1, 1, 12).Chunk("data", {1, 2}).Bytes(),
+                   kUnsupportedSamples},
+        RejectCase{"Compressed", RiffFile().Format(2, 1, 4).Chunk("data", {1, 2}).Bytes(),
+                   kUnsupportedSamples},
+        RejectCase{"SixtyFourBitFloat", RiffFile().Format(3, 1, 64).Chunk("data", {}).Bytes(),
+                   kUnsupportedSamples},
+        RejectCase{"NoChannels", RiffFile().Format(1, 0, 16).Chunk("data", {0, 0}).Bytes(),
+                   kUnsupportedChannels},
+        RejectCase{"ThreeChannels",
+                   RiffFile().Format(1, 3, 16).Chunk("data", {0, 0, 0, 0, 0, 0}).Bytes(),
+                   kUnsupportedChannels},
+        RejectCase{
+            "RateZero",
+            RiffFile().SampleRate(0).Format(1, 1, 16).Chunk("data", kPcmHalfAndMinusHalf).Bytes(),
+            kNoSampleRate},
+        RejectCase{"RateAboveTheLargestInt",
+                   RiffFile()
+                       .SampleRate(0x80000000u)
+                       .Format(1, 1, 16)
+                       .Chunk("data", kPcmHalfAndMinusHalf)
+                       .Bytes(),
+                   kNoSampleRate},
+        RejectCase{"NoFormat", RiffFile().Chunk("data", kPcmHalfAndMinusHalf).Bytes(),
+                   kNoFormatOrData},
+        RejectCase{"NoData", RiffFile().Format(1, 1, 16).Bytes(), kNoFormatOrData},
+        RejectCase{"ShortFormat",
+                   RiffFile().Chunk("fmt ", {1, 0, 1, 0}).Chunk("data", {0, 0}).Bytes(),
+                   kNoFormatOrData},
+        RejectCase{"FormatOneByteShort",
+                   RiffFile()
+                       .Chunk("fmt ", {1, 0, 1, 0, 0x40, 0x1F, 0, 0, 0x80, 0x3E, 0, 0, 2, 0, 16})
+                       .Chunk("data", kPcmHalfAndMinusHalf)
+                       .Bytes(),
+                   kNoFormatOrData},
+        RejectCase{"ChunkPastTheEnd", CutShort(RiffFile().Format(1, 1, 16).Bytes(), 4),
+                   kPastTheEnd},
+        RejectCase{
+            "FormatCutShortAfterTheData",
+            CutShort(RiffFile().Chunk("data", kPcmHalfAndMinusHalf).Format(1, 1, 16).Bytes(), 1),
+            kPastTheEnd},
+        RejectCase{"ChunkAfterTheDataPastTheEnd",
+                   CutShort(RiffFile()
+                                .Format(1, 1, 16)
+                                .Chunk("data", kPcmHalfAndMinusHalf)
+                                .Chunk("LIST", {1, 2, 3, 4})
+                                .Bytes(),
+                            2),
+                   kPastTheEnd}),
     [](const ::testing::TestParamInfo<RejectCase>& info) { return info.param.name; });
 
 }  // namespace

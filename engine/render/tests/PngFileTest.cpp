@@ -51,6 +51,7 @@ TEST_F(PngFileTest, AScreenshotSavesAsItWasDrawn) {
 struct LoadFailure {
     std::string name;
     std::function<void(const std::filesystem::path&)> prepare;
+    std::string reason;  // what follows the file's name
 };
 
 class PngLoadFailureTest : public PngFileTest, public ::testing::WithParamInterface<LoadFailure> {};
@@ -60,24 +61,33 @@ TEST_P(PngLoadFailureTest, SaysWhichFileAndWhy) {
     GetParam().prepare(path);
     const ImageLoadResult read = LoadPng(path);
     EXPECT_FALSE(read.image);
-    EXPECT_NE(read.error.find(path.string()), std::string::npos) << read.error;
-    EXPECT_GT(read.error.size(), path.string().size() + 16) << "a reason follows the name";
+    EXPECT_TRUE(read.error.starts_with("cannot load " + path.string() + ": " + GetParam().reason))
+        << read.error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PngLoadFailureTest,
-    ::testing::Values(LoadFailure{"Missing", [](const std::filesystem::path&) {}},
+    ::testing::Values(LoadFailure{"Missing", [](const std::filesystem::path&) {}, "Couldn't open"},
                       LoadFailure{"NotAPicture",
                                   [](const std::filesystem::path& path) {
                                       std::ofstream(path) << "these are not the bytes of a PNG";
-                                  }},
+                                  },
+                                  "not a PNG file"},
                       LoadFailure{"ABitmapUnderThePngName",
                                   [](const std::filesystem::path& path) {
                                       SDL_Surface* bitmap = SDL_CreateRGBSurfaceWithFormat(
                                           0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
                                       SDL_SaveBMP(bitmap, path.c_str());
                                       SDL_FreeSurface(bitmap);
-                                  }}),
+                                  },
+                                  "not a PNG file"},
+                      LoadFailure{"APngCutShort",
+                                  [](const std::filesystem::path& path) {
+                                      ASSERT_TRUE(SavePng(Image(64, 64), path).Saved());
+                                      std::filesystem::resize_file(
+                                          path, std::filesystem::file_size(path) / 2);
+                                  },
+                                  "Error reading the PNG file"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PngFileTest, SavingAnEmptyImageOrIntoNoFolderFails) {

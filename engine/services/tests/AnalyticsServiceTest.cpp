@@ -6,9 +6,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -184,25 +186,56 @@ TEST(AnalyticsServiceTest, WithoutACheckAnalyticsAreAvailable) {
     EXPECT_EQ(future.get(), DependencyStatus::Available);
 }
 
-TEST(AnalyticsServiceTest, DestroyingTheServiceWaitsForACheckStillRunning) {
-    engine::testing::TempFolder folder;
-    std::atomic<bool> destroying = false;
+// A readiness check held until the test lets it go, as the service starts being destroyed.
+// Shared, so that a worker a faulty service left running touches nothing of a test gone.
+struct HeldCheck {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool waiting = false;
+    bool released = false;
     std::atomic<bool> completed = false;
-    auto analytics = std::make_unique<AnalyticsService>(folder.Path("events.jsonl"), [&] {
-        destroying.wait(false);
-        return DependencyStatus::Available;
-    });
-    analytics->CheckDependenciesAsync([&](DependencyStatus) {
-        // Long enough that a service not waiting for it would be gone first.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        completed = true;
-    });
 
-    destroying = true;
-    destroying.notify_all();
-    analytics.reset();
-    EXPECT_TRUE(completed);
-    EXPECT_EQ(AnalyticsService::Current(), nullptr);
+    DependencyStatus Wait() {
+        std::unique_lock lock(mutex);
+        waiting = true;
+        changed.notify_all();
+        changed.wait(lock, [this] { return released; });
+        return DependencyStatus::Available;
+    }
+    // Returns once the check is asleep in its wait.
+    void AwaitWaiting() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return waiting; });
+    }
+    void Release() {
+        {
+            const std::lock_guard lock(mutex);
+            released = true;
+        }
+        changed.notify_all();
+    }
+};
+
+// The check wakes only as the service is destroyed, so a service that did not wait for its
+// workers would be gone before the completion had run. Nothing can tell the test when the
+// destructor has begun to wait, so each round is a race, one that such a service loses about
+// one time in three (the check must first be woken up): a hundred rounds make winning them all
+// unthinkable, without any clock.
+TEST(AnalyticsServiceTest, DestroyingTheServiceWaitsForACheckStillRunning) {
+    constexpr int kRounds = 100;
+    engine::testing::TempFolder folder;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto check = std::make_shared<HeldCheck>();
+        auto analytics = std::make_unique<AnalyticsService>(folder.Path("events.jsonl"),
+                                                            [check] { return check->Wait(); });
+        analytics->CheckDependenciesAsync([check](DependencyStatus) { check->completed = true; });
+        check->AwaitWaiting();
+
+        check->Release();
+        analytics.reset();
+        ASSERT_TRUE(check->completed) << "round " << round;
+        EXPECT_EQ(AnalyticsService::Current(), nullptr);
+    }
 }
 
 }  // namespace

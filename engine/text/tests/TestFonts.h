@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,13 @@
 namespace engine::text::testing {
 
 inline constexpr int kAndikaTestSize = 40;
+
+// Whether the font's package is installed. A test that needs a font skips on this, never on
+// what the code under test gives back: a font that is there but does not open or draw is a
+// failure.
+inline bool FontInstalled(std::string_view file) {
+    return std::filesystem::exists(file);
+}
 
 // Fonts stay open for the whole run, since opening one reads and parses the whole file.
 // Null when the font's package is not installed.

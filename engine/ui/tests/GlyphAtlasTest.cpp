@@ -8,6 +8,7 @@
 
 #include "engine/render/RecordingRenderer.h"
 #include "engine/text/FontFiles.h"
+#include "engine/text/tests/TestFonts.h"
 
 namespace engine::ui {
 namespace {
@@ -15,9 +16,10 @@ namespace {
 class GlyphAtlasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!font_) {
+        if (!text::testing::FontInstalled(text::kAndikaRegularFile)) {
             GTEST_SKIP() << "Andika is not installed (fonts-sil-andika)";
         }
+        ASSERT_TRUE(font_);
     }
 
     std::optional<text::TtfFont> font_ =

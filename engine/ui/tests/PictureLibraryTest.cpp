@@ -10,6 +10,8 @@
 #include "engine/core/tests/TempFolder.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RecordingRenderer.h"
+#include "engine/text/FontFiles.h"
+#include "engine/text/tests/TestFonts.h"
 
 namespace engine::ui {
 namespace {
@@ -31,11 +33,12 @@ TEST_F(PictureLibraryTest, LoadsAPngFileOnce) {
 }
 
 TEST_F(PictureLibraryTest, DrawsAnEmojiWithTheColourFont) {
-    PictureLibrary library(renderer_);
-    const render::TextureId monkey = library.Picture("🐵");
-    if (monkey == render::kNoTexture) {
+    if (!text::testing::FontInstalled(text::kNotoColorEmojiFile)) {
         GTEST_SKIP() << "Noto Color Emoji is not installed (fonts-noto-color-emoji)";
     }
+    PictureLibrary library(renderer_);
+    const render::TextureId monkey = library.Picture("🐵");
+    ASSERT_NE(monkey, render::kNoTexture);
     EXPECT_GT(renderer_.TextureSize(monkey).x, 0);
     EXPECT_NE(library.Picture("🍎"), monkey);
 }

@@ -10,6 +10,7 @@
 #include "engine/render/RecordingRenderer.h"
 #include "engine/text/FontFiles.h"
 #include "engine/text/TtfFont.h"
+#include "engine/text/tests/TestFonts.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/OrthographicCamera.h"
 #include "engine/ui/WorldRenderer.h"
@@ -22,10 +23,11 @@ class WorldTextTest : public engine::testing::EngineTest {};
 TEST_F(WorldTextTest, TheLineIsCentredOnItsObjectAndAsTallAsAskedWhateverTheFontSize) {
     for (const int fontPixels : {40, 160}) {
         SCOPED_TRACE(fontPixels);
-        auto font = text::TtfFont::Open(std::string(text::kAndikaRegularFile), fontPixels);
-        if (!font) {
+        if (!text::testing::FontInstalled(text::kAndikaRegularFile)) {
             GTEST_SKIP() << "Andika is not installed (fonts-sil-andika)";
         }
+        auto font = text::TtfFont::Open(std::string(text::kAndikaRegularFile), fontPixels);
+        ASSERT_TRUE(font);
         render::RecordingRenderer renderer({1000, 1000});
         GlyphAtlas glyphs(*font, renderer);
         auto& camera = engine_.CreateObject("Camera").AddComponent<OrthographicCamera>();

@@ -56,6 +56,37 @@ INSTANTIATE_TEST_SUITE_P(
         MeasurementCase{0.5f, 5.5f, 4, "MENU_BELOW_AGE", 5, 0.0f},
         MeasurementCase{0.25f, 40, 4, "MENU_BELOW_AGE", 40, 0.0f}));
 
+// Ages are whole months over 12, which floats hold only nearly: at every age of a child up to
+// ten, a level exactly half a year or whole years off is off by that much, and one less than
+// half a month short of half a year off is at age.
+TEST(SkillMeasurementTest, HalfAYearAndWholeYearsOffHoldAtEveryAgeInMonths) {
+    const struct {
+        double months;
+        std::string_view levelKey;
+        int yearsOff;
+    } offsets[] = {
+        {0.4, "MENU_AT_AGE", 0},    {5.6, "MENU_AT_AGE", 0},    {-5.6, "MENU_AT_AGE", 0},
+        {6, "MENU_ABOVE_AGE", 1},   {-6, "MENU_BELOW_AGE", 1},  {12, "MENU_ABOVE_AGE", 1},
+        {-12, "MENU_BELOW_AGE", 1}, {13, "MENU_ABOVE_AGE", 2},  {-13, "MENU_BELOW_AGE", 2},
+        {24, "MENU_ABOVE_AGE", 2},  {-24, "MENU_BELOW_AGE", 2}, {25, "MENU_ABOVE_AGE", 3},
+    };
+    for (int childMonths = 1; childMonths <= 120; ++childMonths) {
+        for (const auto& offset : offsets) {
+            const double measuredMonths = childMonths + offset.months;
+            if (measuredMonths <= 0) {
+                continue;
+            }
+            const auto measuredAge = static_cast<float>(measuredMonths / 12);
+            const float childAge = static_cast<float>(childMonths) / 12;
+            const SkillMeasurement measurement = MeasureSkill(measuredAge, childAge, 1);
+            EXPECT_EQ(measurement.levelKey, offset.levelKey)
+                << childMonths << " months old, level " << offset.months << " months off";
+            EXPECT_EQ(measurement.yearsOff, offset.yearsOff)
+                << childMonths << " months old, level " << offset.months << " months off";
+        }
+    }
+}
+
 TEST(MarkerPositionTest, StaysOnTheBarForAnyDifference) {
     EXPECT_FLOAT_EQ(MarkerPosition(0), 0.5f);
     EXPECT_FLOAT_EQ(MarkerPosition(-1.2f), 0.38f);

@@ -155,6 +155,24 @@ TEST_F(MenuManagerTest, HideMenuCompletesAfterTheHideOrAtOnceWhenNoMenuIsShown) 
     EXPECT_TRUE(StackNames().empty()) << "a hidden menu is not stacked";
 }
 
+TEST_F(MenuManagerTest, ABackWhileTheOnlyMenuHidesIsDroppedOnceItHasGone) {
+    AddMenu(MenuType::Main, "Main");
+    RecordingMenu& a = AddMenu(MenuType::Report, "A");
+    Frames(1);
+    manager_.ShowMenu(MenuType::Report);
+    Settle();
+    journal_.entries.clear();
+    int completions = 0;
+
+    manager_.HideMenu([&completions] { ++completions; });
+    a.HandleBack();  // still current while it fades out
+    Settle();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(journal_.entries, (Names{"A hide", "A hidden"})) << "not even the main menu shows";
+    EXPECT_EQ(CurrentName(), "none");
+    EXPECT_FALSE(manager_.IsSwitching());
+}
+
 // A request made while a switch runs: during the hide of the menu left, or during the show of
 // the next one.
 enum class Moment { DuringTheHide, DuringTheShow };

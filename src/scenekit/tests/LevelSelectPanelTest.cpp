@@ -9,6 +9,8 @@
 
 #include "engine/anim/ControllerLibrary.h"
 #include "engine/render/RecordingRenderer.h"
+#include "engine/text/FontFiles.h"
+#include "engine/text/tests/TestFonts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,10 +23,11 @@ namespace {
 class LevelSelectPanelTest : public testing::LevelSelectTest {
 protected:
     void SetUp() override {
-        kit_ = ui::UiKit::Open(renderer_);
-        if (kit_ == nullptr) {
+        if (!engine::text::testing::FontInstalled(engine::text::kAndikaRegularFile)) {
             GTEST_SKIP() << "the app's font is not installed";
         }
+        kit_ = ui::UiKit::Open(renderer_);
+        ASSERT_NE(kit_, nullptr);
         auto& canvas = canvasObject_.AddComponent<engine::ui::Canvas>();
         canvas.SetReferenceResolution({1920, 1080});
         canvas.SetOutputSize({1920, 1080});

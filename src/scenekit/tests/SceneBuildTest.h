@@ -15,6 +15,8 @@
 #include "engine/core/tests/EngineFixture.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RecordingRenderer.h"
+#include "engine/text/FontFiles.h"
+#include "engine/text/tests/TestFonts.h"
 #include "src/content/ContentKinds.h"
 #include "src/core/Wiring.h"
 #include "src/scenekit/SceneKit.h"
@@ -26,10 +28,11 @@ namespace tovik::testing {
 class SceneBuildTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
-        kit_ = ui::UiKit::Open(renderer_);
-        if (kit_ == nullptr) {
+        if (!engine::text::testing::FontInstalled(engine::text::kAndikaRegularFile)) {
             GTEST_SKIP() << "the app's font is not installed";
         }
+        kit_ = ui::UiKit::Open(renderer_);
+        ASSERT_NE(kit_, nullptr);
         engine::assets::AssetDatabase::SetCurrent(&assets_);
         sceneKit_.emplace(SceneKit{*kit_, controllers_});
     }

@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/tests/EngineFixture.h"
 #include "engine/render/RecordingRenderer.h"
+#include "engine/text/FontFiles.h"
+#include "engine/text/tests/TestFonts.h"
 #include "src/content/ContentKinds.h"
 #include "src/content/DataManager.h"
 #include "src/content/GameData.h"
@@ -30,11 +32,12 @@ protected:
 // Each line of the table is a tile that opens its game: the catalogue asset loads, names the
 // scene the table registers, and has a main stage with a skill and levels.
 TEST_F(GameTableTest, EachGameLoadsOpensItsRegisteredSceneAndHasItsStagesAndSkills) {
-    engine::render::RecordingRenderer renderer({1080, 1920});
-    std::unique_ptr<ui::UiKit> ui = ui::UiKit::Open(renderer);
-    if (ui == nullptr) {
+    if (!engine::text::testing::FontInstalled(engine::text::kAndikaRegularFile)) {
         GTEST_SKIP() << "the app's font is not installed";
     }
+    engine::render::RecordingRenderer renderer({1080, 1920});
+    std::unique_ptr<ui::UiKit> ui = ui::UiKit::Open(renderer);
+    ASSERT_NE(ui, nullptr);
     engine::anim::ControllerLibrary controllers{fs::path(TOVIK_CONTENT_DIR) / "anim"};
     const SceneKit kit{*ui, controllers};
     engine::SceneManager& scenes = engine_.Scenes();
@@ -63,13 +66,13 @@ TEST_F(GameTableTest, EachGameLoadsOpensItsRegisteredSceneAndHasItsStagesAndSkil
 
 // The home screen's catalogue is the table's games in the table's order.
 TEST_F(GameTableTest, TheHomeScreensCatalogueListsTheTablesGamesInOrder) {
-    engine::assets::AssetDatabase::SetCurrent(&assets_);
-    engine::render::RecordingRenderer renderer({1080, 1920});
-    std::unique_ptr<ui::UiKit> ui = ui::UiKit::Open(renderer);
-    if (ui == nullptr) {
-        engine::assets::AssetDatabase::SetCurrent(nullptr);
+    if (!engine::text::testing::FontInstalled(engine::text::kAndikaRegularFile)) {
         GTEST_SKIP() << "the app's font is not installed";
     }
+    engine::render::RecordingRenderer renderer({1080, 1920});
+    std::unique_ptr<ui::UiKit> ui = ui::UiKit::Open(renderer);
+    ASSERT_NE(ui, nullptr);
+    engine::assets::AssetDatabase::SetCurrent(&assets_);
     engine::anim::ControllerLibrary controllers{fs::path(TOVIK_CONTENT_DIR) / "anim"};
     const SceneKit kit{*ui, controllers};
     engine::Scene& scene = engine_.Scenes().CreateScene("main");

@@ -12,6 +12,8 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/tests/EngineFixture.h"
 #include "engine/render/RecordingRenderer.h"
+#include "engine/text/FontFiles.h"
+#include "engine/text/tests/TestFonts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -41,10 +43,11 @@ struct Box {
 class ProfilePagesTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
-        kit_ = ui::UiKit::Open(renderer_);
-        if (kit_ == nullptr) {
+        if (!engine::text::testing::FontInstalled(engine::text::kAndikaRegularFile)) {
             GTEST_SKIP() << "the app's font is not installed";
         }
+        kit_ = ui::UiKit::Open(renderer_);
+        ASSERT_NE(kit_, nullptr);
         engine::assets::AssetDatabase::SetCurrent(&assets_);
         engine_.CreateObject("DataManager").AddComponent<DataManager>();
         auto& canvas = root_.AddComponent<engine::ui::Canvas>();

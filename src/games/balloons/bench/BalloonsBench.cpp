@@ -5,6 +5,8 @@
 
 #include <iostream>
 #include <memory>
+
+#include "bench/Budget.h"
 #include "bench/BusyProfiles.h"
 #include "bench/OffscreenApp.h"
 #include "engine/core/Scene.h"
@@ -54,6 +56,9 @@ void BalloonsFrameLogicAndPhysics(benchmark::State& state) {
     }
 }
 BENCHMARK(BalloonsFrameLogicAndPhysics)->Unit(benchmark::kMicrosecond);
+// The busiest game scene's logic and physics: a small fraction of the frame.
+const tovik::bench::Budget kLogicBudget{"BalloonsFrameLogicAndPhysics",
+                                        tovik::bench::kFrame / tovik::bench::kSmallFraction};
 
 void BalloonsFrameWithRendering(benchmark::State& state) {
     BalloonsInPlay game;
@@ -68,5 +73,7 @@ void BalloonsFrameWithRendering(benchmark::State& state) {
     state.counters["draw_calls"] = game.app.Renderer().DrawCalls();
 }
 BENCHMARK(BalloonsFrameWithRendering)->Unit(benchmark::kMicrosecond);
+// A busy frame drawn whole by the software renderer at 1920 x 1080.
+const tovik::bench::Budget kFrameBudget{"BalloonsFrameWithRendering", std::chrono::milliseconds{4}};
 
 }  // namespace

@@ -5,46 +5,35 @@
 // frame lasts 16,667 us.
 #include <benchmark/benchmark.h>
 
-#include <iostream>
 #include <memory>
 
-#include "bench/BusyProfiles.h"
+#include "bench/Budget.h"
+#include "bench/OffscreenApp.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/ui/WorldRenderer.h"
 #include "src/games/teeter/GameManagerTeeter.h"
 #include "src/games/teeter/UIBalanceNumber.h"
 #include "src/games/teeter/UITeeterFish.h"
 #include "src/games/teeter/UITeeterGumball.h"
 #include "src/root/LoadingManager.h"
-#include "src/shell/App.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // The app in the Teeter scene, its first question asked, the reward started over whenever it
 // has played out and the first choice swinging over the answer side.
 class TeeterRewarding {
 public:
     TeeterRewarding() {
-        tovik::App::Settings settings;
-        settings.paths.content = TOVIK_CONTENT_DIR;
-        settings.paths.builtContent = TOVIK_BUILT_CONTENT_DIR;
-        settings.paths.data = data_.Path();
-        app_ = tovik::App::Create(std::move(settings), *renderer_, std::cerr);
-        if (!app_) {
+        if (!app_.Ready()) {
             return;
         }
-        app_->Launch();
-        Step();
+        app_.Frames(1);
         tovik::LoadingManager::LoadWithLoadingScene("teeter", "main");
         for (int frame = 0; frame < 600 && Game() == nullptr; ++frame) {
-            Step();
+            app_.Frames(1);
         }
         for (int frame = 0; frame < 600 && Game() != nullptr && !Game()->IsInitialized(); ++frame) {
-            Step();
+            app_.Frames(1);
         }
     }
 
@@ -66,22 +55,13 @@ public:
         const engine::Vec3 home = choice.InitialPosition();
         const float along = static_cast<float>(swing_) / 120.0f;
         choice.GetTransform().SetPosition({home.x + 6 * along, home.y + 4.6f * along, 0});
-        Step();
+        app_.Frames(1);
     }
 
-    void Draw() {
-        renderer_->BeginFrame({0, 0, 0, 1});
-        engine::ui::DrawScenes(*renderer_, app_->Engine().Scenes());
-        renderer_->EndFrame();
-    }
+    void Draw() { app_.Draw(); }
 
 private:
-    void Step() { app_->Engine().Step(kFrame); }
-
-    tovik::bench::TemporaryDataFolder data_;
-    std::unique_ptr<engine::render::SdlRenderer> renderer_ =
-        engine::render::SdlRenderer::Offscreen(1920, 1080);
-    std::unique_ptr<tovik::App> app_;
+    tovik::bench::OffscreenApp app_;
     int swing_ = 0;
 };
 
@@ -103,10 +83,16 @@ void TeeterRewardFrameLogicAnimationAndPhysics(benchmark::State& state) {
     RunRewardFrames(state, false);
 }
 BENCHMARK(TeeterRewardFrameLogicAnimationAndPhysics)->Unit(benchmark::kMicrosecond);
+// A game scene's logic, animation and physics: a small fraction of the frame.
+const tovik::bench::Budget kLogicBudget{"TeeterRewardFrameLogicAnimationAndPhysics",
+                                        tovik::bench::kFrame / tovik::bench::kSmallFraction};
 
 void TeeterRewardFrameWithRendering(benchmark::State& state) {
     RunRewardFrames(state, true);
 }
 BENCHMARK(TeeterRewardFrameWithRendering)->Unit(benchmark::kMicrosecond);
+// A busy frame drawn whole by the software renderer at 1920 x 1080.
+const tovik::bench::Budget kFrameBudget{"TeeterRewardFrameWithRendering",
+                                        std::chrono::milliseconds{4}};
 
 }  // namespace

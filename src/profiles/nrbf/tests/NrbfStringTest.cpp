@@ -76,13 +76,51 @@ TEST(NrbfStringTest, FixturesEncodeToTheirExactBytesAndDecodeBack) {
     }
 }
 
+// Each length on either side of where the prefix takes another byte, and lengths whose
+// continuation bit would land on a bit of its own if it were not masked off.
+TEST(NrbfStringTest, TheLengthPrefixTakesAByteForEverySevenBits) {
+    const struct {
+        std::size_t length;
+        Bytes prefix;
+    } cases[] = {
+        {127, {0x7F}},
+        {128, {0x80, 0x01}},
+        {256, {0x80, 0x02}},
+        {16383, {0xFF, 0x7F}},
+        {16384, {0x80, 0x80, 0x01}},
+        {32768, {0x80, 0x80, 0x02}},
+        {2097151, {0xFF, 0xFF, 0x7F}},
+        {2097152, {0x80, 0x80, 0x80, 0x01}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        const std::string text(c.length, 'p');
+        const Bytes stream = Framed(c.prefix, text);
+        // Compared whole but printed by their prefix alone: the texts run to megabytes.
+        const Bytes encoded = EncodeString(text);
+        EXPECT_TRUE(encoded == stream)
+            << "encoded with the prefix "
+            << ::testing::PrintToString(
+                   Bytes(encoded.begin() + kStreamStart.size(),
+                         encoded.begin() + kStreamStart.size() + c.prefix.size()));
+        const DecodeResult decoded = DecodeString(stream);
+        EXPECT_EQ(decoded.failure, "");
+        EXPECT_TRUE(decoded.text == text);
+    }
+}
+
 TEST(NrbfStringTest, EveryTruncationOfAValidStreamIsRejected) {
     const Bytes stream = Framed({0x82, 0x01}, std::string(130, 'x'));
+    const std::size_t textStart = kStreamStart.size() + 2;
     for (std::size_t size = 0; size < stream.size(); ++size) {
         SCOPED_TRACE(size);
         const DecodeResult decoded = DecodeString(Bytes(stream.begin(), stream.begin() + size));
         EXPECT_FALSE(decoded.text.has_value());
-        EXPECT_NE(decoded.failure, "");
+        const std::string_view reason = size == 0                  ? "empty"
+                                        : size < textStart         ? "ends early"
+                                        : size < stream.size() - 1 ? "past the end"
+                                                                   : "message end";
+        EXPECT_NE(decoded.failure.find(reason), std::string::npos) << decoded.failure;
     }
 }
 
