@@ -66,8 +66,10 @@ std::string FillAndReplace(FileDescriptor& temporary, const std::filesystem::pat
 }  // namespace
 
 std::filesystem::path UniqueNameBeside(const std::filesystem::path& path, std::string_view suffix) {
+    // Piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about "." + a temporary string.
     std::filesystem::path unique = path;
-    unique += "." + RandomDigits();
+    unique += ".";
+    unique += RandomDigits();
     unique += suffix;
     return unique;
 }
