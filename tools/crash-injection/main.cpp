@@ -143,7 +143,11 @@ struct Loaded {
             (choice < 2 && players.size() < kMostChildren)) {
             auto child = std::make_shared<PlayerData>();
             child->SetUniqueId(RandomId(random));
-            child->SetName("c" + std::to_string(step) + "v0");
+            // Piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about "c" + a string.
+            std::string name = "c";
+            name += std::to_string(step);
+            name += "v0";
+            child->SetName(name);
             users.AddPlayer(child);
             users.SetCurrentPlayer(*child);
             note("T " + State::Of(users).Line());
