@@ -63,10 +63,7 @@ void Pause(GameObject& root, MenuManager& menus, const SceneKit& kit, engine::Ve
 
 void AddGameMenus(engine::Scene& scene, const SceneKit& kit, engine::Vec2 referenceResolution) {
     GameObject& root = scene.CreateObject("Menus");
-    auto& canvas = root.AddComponent<engine::ui::Canvas>();
-    canvas.SetReferenceResolution(referenceResolution);
-    canvas.SetMatchWidthOrHeight(0.5f);
-    canvas.SetSortOrder(kMenusSortOrder);
+    ui::ScreenCanvas(root, referenceResolution, kMenusSortOrder);
     auto& menus = root.AddComponent<MenuManager>();
     GameBar(root, kit, referenceResolution);
     Pause(root, menus, kit, referenceResolution);

@@ -26,10 +26,7 @@ constexpr engine::Colour kBandColour{palette::kInk.r, palette::kInk.g, palette::
 SubtitleManager& AddSubtitleBand(engine::Scene& scene, const SceneKit& kit,
                                  engine::Vec2 referenceResolution) {
     engine::GameObject& root = scene.CreateObject("Subtitles");
-    auto& canvas = root.AddComponent<engine::ui::Canvas>();
-    canvas.SetReferenceResolution(referenceResolution);
-    canvas.SetMatchWidthOrHeight(0.5f);
-    canvas.SetSortOrder(kSubtitlesSortOrder);
+    ui::ScreenCanvas(root, referenceResolution, kSubtitlesSortOrder);
 
     const ui::TextStyle body = kit.ui.Body();
     const float lineHeight = body.font.Ascender() - body.font.Descender();

@@ -42,10 +42,7 @@ constexpr float kPictureSize = 320;
 
 void LoadingOverlay(engine::GameObject& appRoot, LoadingManager& loading, const SceneKit& kit) {
     engine::GameObject& overlay = appRoot.CreateChild("LoadingOverlay");
-    auto& canvas = overlay.AddComponent<engine::ui::Canvas>();
-    canvas.SetReferenceResolution(kMenuCanvas);
-    canvas.SetMatchWidthOrHeight(0.5f);
-    canvas.SetSortOrder(kOverlaySortOrder);
+    ui::ScreenCanvas(overlay, kMenuCanvas, kOverlaySortOrder);
     auto& group = overlay.AddComponent<AnimatedOpacityGroup>();
     group.SetOpacity(0);
     group.SetBlocksInput(false);
@@ -114,9 +111,7 @@ void GameCatalogue(engine::Scene& scene) {
 
 void Menus(engine::Scene& scene, const SceneKit& kit, UISideBar& sideBar) {
     engine::GameObject& root = scene.CreateObject("Menus");
-    auto& canvas = root.AddComponent<engine::ui::Canvas>();
-    canvas.SetReferenceResolution(kMenuCanvas);
-    canvas.SetMatchWidthOrHeight(0.5f);
+    ui::ScreenCanvas(root, kMenuCanvas);
     auto& menus = root.AddComponent<MenuManager>();
     StaticPage(root, menus, kit, MenuType::ProfileInfo, "MENU_PROFILE_INFO_TITLE",
                "MENU_PROFILE_INFO_TEXT");

@@ -24,10 +24,7 @@ constexpr engine::Colour kDim{palette::kInk.r, palette::kInk.g, palette::kInk.b,
 
 SaveNotice& AddSaveNoticeOverlay(engine::GameObject& appRoot, const SceneKit& kit) {
     engine::GameObject& overlay = appRoot.CreateChild("SaveNotice");
-    auto& canvas = overlay.AddComponent<engine::ui::Canvas>();
-    canvas.SetReferenceResolution(kMenuCanvas);
-    canvas.SetMatchWidthOrHeight(0.5f);
-    canvas.SetSortOrder(kNoticeSortOrder);
+    ui::ScreenCanvas(overlay, kMenuCanvas, kNoticeSortOrder);
     auto& notice = overlay.AddComponent<SaveNotice>();
 
     // The dimmed screen takes every tap, so nothing behind the card reacts.

@@ -27,10 +27,7 @@ constexpr float kButtonHeight = 120;
 
 UISideBar& AddSideBar(engine::Scene& scene, const SceneKit& kit) {
     GameObject& root = scene.CreateObject("SideBar");
-    auto& canvas = root.AddComponent<engine::ui::Canvas>();
-    canvas.SetReferenceResolution(kMenuCanvas);
-    canvas.SetMatchWidthOrHeight(0.5f);
-    canvas.SetSortOrder(kSideBarSortOrder);
+    ui::ScreenCanvas(root, kMenuCanvas, kSideBarSortOrder);
     auto& group = root.AddComponent<AnimatedOpacityGroup>();
     auto& sideBar = root.AddComponent<UISideBar>();
     sideBar._group = &group;

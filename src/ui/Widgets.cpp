@@ -12,6 +12,15 @@ engine::ui::RectTransform& Box(engine::GameObject& parent, std::string name,
     return box;
 }
 
+engine::ui::Canvas& ScreenCanvas(engine::GameObject& object, engine::Vec2 reference,
+                                 int sortOrder) {
+    auto& canvas = object.AddComponent<engine::ui::Canvas>();
+    canvas.SetReferenceResolution(reference);
+    canvas.SetMatchWidthOrHeight(0.5f);
+    canvas.SetSortOrder(sortOrder);
+    return canvas;
+}
+
 engine::ui::RectTransform& Stretch(engine::GameObject& parent, std::string name) {
     auto& box = parent.CreateChild(std::move(name)).AddComponent<engine::ui::RectTransform>();
     box.SetAnchors({0, 0}, {1, 1});

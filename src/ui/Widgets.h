@@ -9,6 +9,7 @@
 #include "engine/render/Rect.h"
 #include "engine/text/Layout.h"
 #include "engine/text/TtfFont.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GlyphSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +27,11 @@ struct TextStyle {
     const engine::text::TtfFont& font;
     engine::ui::GlyphSource& glyphs;
 };
+
+// A canvas on `object` laid out in `reference` units, scaled by the screen's width and height
+// alike, drawn over the canvases of lower `sortOrder`.
+engine::ui::Canvas& ScreenCanvas(engine::GameObject& object, engine::Vec2 reference,
+                                 int sortOrder = 0);
 
 // A child at `rect`, measured from the parent's bottom-left corner in canvas units.
 engine::ui::RectTransform& Box(engine::GameObject& parent, std::string name,

@@ -27,9 +27,7 @@ constexpr std::string_view kPreviewScene = "level-select-preview";
 
 void BuildPreview(engine::Scene& scene, const tovik::SceneKit& kit) {
     engine::GameObject& root = scene.CreateObject("Menus");
-    auto& canvas = root.AddComponent<engine::ui::Canvas>();
-    canvas.SetReferenceResolution({1920, 1080});
-    canvas.SetMatchWidthOrHeight(0.5f);
+    tovik::ui::ScreenCanvas(root, {1920, 1080});
     auto& menus = root.AddComponent<tovik::MenuManager>();
     tovik::AddLevelSelectMenu(root, menus, kit);
 }

@@ -188,10 +188,7 @@ void BuildBalloon(GameObject& root, const SceneKit& kit) {
 
 void LetterPanel(engine::Scene& scene, const SceneKit& kit) {
     GameObject& hud = scene.CreateObject("Hud");
-    auto& canvas = hud.AddComponent<engine::ui::Canvas>();
-    canvas.SetReferenceResolution(kLandscapeCanvas);
-    canvas.SetMatchWidthOrHeight(0.5f);
-    canvas.SetSortOrder(1);
+    ui::ScreenCanvas(hud, kLandscapeCanvas, 1);
 
     auto& panelRect = hud.CreateChild("NextLetter").AddComponent<engine::ui::RectTransform>();
     // Anchored to the right edge, whatever the screen's shape.
