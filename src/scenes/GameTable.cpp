@@ -1,12 +1,14 @@
 #include "src/scenes/GameTable.h"
 
 #include "src/games/balloons/BalloonsScene.h"
+#include "src/games/blocks/BlocksScene.h"
 
 namespace tovik {
 namespace {
 
 constexpr GameEntry kGames[] = {
     {kBalloonsSceneName, kBalloonsGame, BuildBalloonsScene},
+    {kBlocksSceneName, kBlocksGame, BuildBlocksScene},
 };
 
 }  // namespace
