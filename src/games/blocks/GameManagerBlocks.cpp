@@ -1,6 +1,7 @@
 #include "src/games/blocks/GameManagerBlocks.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -335,6 +336,8 @@ void GameManagerBlocks::CreateColoredShape() {
     if (block == nullptr) {
         return;
     }
+    // Named by its place in the level, so that a script or a person reading the scene finds it.
+    block->GetGameObject().SetName("Block" + std::to_string(index));
     if (const auto* camera = engine::ui::OrthographicCamera::Main()) {
         const engine::Vec2 screen = camera->OutputSize();
         const float width = block->_size * camera->PixelsPerUnit();

@@ -57,7 +57,7 @@ public:
     int Mistakes() const { return _mistakes; }
     int ShapeMistakes() const { return _shapeMistakes; }
     int PlacedShapes() const { return _placedShapes; }
-    const std::shared_ptr<const LevelData>& ShapeLevel() const { return _shapeLevel; }
+    const std::shared_ptr<const LevelData>& CurrentLevelData() const { return _currentLevel; }
 
 protected:
     void Start() override;
