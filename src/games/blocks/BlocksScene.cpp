@@ -106,10 +106,24 @@ void Room(engine::Scene& scene) {
     }
 }
 
+float CardX(int index) {
+    return (static_cast<float>(index) - (kOptions - 1) / 2.0f) * (kCardSize + kCardGap);
+}
+
+// The hook on the wall that each card hangs from, hidden behind it: there whether or not the
+// card is, so a script taps it to press wherever the card would be.
+void CardHooks(engine::Scene& scene) {
+    GameObject& room = *scene.Find("Room");
+    for (int index = 0; index < kOptions; ++index) {
+        Sprite(room, "CardHook" + std::to_string(index),
+               {CardX(index), kCardY + kCardSize / 2 - 0.3f}, {0.24f, 0.24f}, kWoodEdge,
+               ImageShape::Circle, -16);
+    }
+}
+
 ImageOption& PictureCard(GameObject& parent, int index, const SceneKit& kit) {
     GameObject& root = parent.CreateChild("Option" + std::to_string(index));
-    const float x = (static_cast<float>(index) - (kOptions - 1) / 2.0f) * (kCardSize + kCardGap);
-    root.GetTransform().SetLocalPosition({x, kCardY, 0});
+    root.GetTransform().SetLocalPosition({CardX(index), kCardY, 0});
     root.AddComponent<engine::physics::Rigidbody2D>().SetType(BodyType::Kinematic);
     auto& area = root.AddComponent<engine::physics::BoxCollider2D>();
     area.SetSize({kCardSize, kCardSize});
@@ -194,6 +208,7 @@ void BuildBlocksScene(engine::Scene& scene, const SceneKit& kit) {
     camera.SetOrthographicSize(kViewHalfHeight);
     scene.CreateObject("Physics").AddComponent<engine::physics::PhysicsPointerTargets>();
     Room(scene);
+    CardHooks(scene);
 
     auto& game = scene.CreateObject("Game").AddComponent<GameManagerBlocks>();
     game._gameData = engine::assets::AssetDatabase::Current()->Load<GameData>(kBlocksGame);

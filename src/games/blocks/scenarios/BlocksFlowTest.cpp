@@ -11,12 +11,14 @@
 #include "engine/ui/OrthographicCamera.h"
 #include "src/content/LevelData.h"
 #include "src/content/PictureRecords.h"
+#include "src/enums/EnumText.h"
 #include "src/games/blocks/ColoredShape.h"
 #include "src/games/blocks/GameManagerBlocks.h"
 #include "src/games/blocks/ImageOption.h"
 #include "src/games/blocks/ShapeBoard.h"
 #include "src/games/blocks/ShapeSlot.h"
 #include "src/games/common/LevelSelectMenu.h"
+#include "src/games/common/UILevelSelect.h"
 #include "src/profiles/SaveGameManager.h"
 #include "src/shell/tests/ScenarioFixture.h"
 
@@ -197,6 +199,52 @@ TEST_F(BlocksFlowTest, ALevelPlayedRightScoresBothSkillsCompletesTheLevelAndEarn
         expect no-event GameStarted
         expect active )") +
            kFirstSlot + "/Stars");
+}
+
+TEST_F(BlocksFlowTest, OnlyTheFirstYearIsOpenAtFirstAndAChildWhoDoesNotTouchIsReminded) {
+    OpenBlocks();
+    const auto slot = [](int year) {
+        return engine::Engine::Current()
+            .Scenes()
+            .FindObject(std::string("Menus/LevelSelect/Scroll/Grid/Living/Slots/Slot") +
+                        std::to_string(year))
+            ->GetComponent<UILevelSelect>();
+    };
+    EXPECT_FALSE(slot(1)->IsLocked());
+    for (int year = 2; year <= 5; ++year) {
+        EXPECT_TRUE(slot(year)->IsLocked()) << year;
+    }
+    Script(R"(
+        mark
+        tap Menus/LevelSelect/Scroll/Grid/Living/Slots/Slot2
+        wait 1
+        expect menu LevelSelect
+        expect no-event GameStarted
+        wait 18.5
+        expect no-sound VO_GENERIC_TOUCH_LEVEL
+        wait 1
+        expect sound VO_GENERIC_TOUCH_LEVEL count 1
+        wait 20
+        expect sound VO_GENERIC_TOUCH_LEVEL count 2
+    )");
+}
+
+TEST_F(BlocksFlowTest, ARoundWithoutATouchAsksAgainThenSaysTheWordEveryHalfMinute) {
+    OpenBlocks();
+    ChooseFirstLevel();
+    WaitForRound();
+    const std::string word(EnumName(Game().Target()->Sound()));
+    Script("mark\nwait 1\nmark" + std::string(R"(
+        wait 28.5
+        expect no-sound VO_BLOCKS_CAN_YOU_FIND
+        wait 1
+        expect sound VO_BLOCKS_CAN_YOU_FIND count 1
+        expect no-sound )") +
+           word + "\nwait-until sound " + word + " within 5" + R"(
+        wait 31
+        expect sound VO_BLOCKS_CAN_YOU_FIND count 2
+    )");
+    EXPECT_EQ(Game().Mistakes(), 0);
 }
 
 TEST_F(BlocksFlowTest, WrongTapsUpToFailuresMaxStillSucceedAndOneMoreFails) {
