@@ -159,7 +159,10 @@ void BuildBlock(GameObject& root) {
 
 ShapeSlot& Slot(GameObject& board, int index) {
     GameObject& root = board.CreateChild("Slot" + std::to_string(index));
-    const int column = index % kSlotColumns;
+    // A level's first slots take the middle of the top row, so a short level's board is not
+    // lopsided.
+    constexpr std::array<int, kSlotColumns> kColumnOrder = {1, 2, 0, 3};
+    const int column = kColumnOrder[static_cast<std::size_t>(index % kSlotColumns)];
     const int row = index / kSlotColumns;
     root.GetTransform().SetLocalPosition(
         {(static_cast<float>(column) - (kSlotColumns - 1) / 2.0f) * kSlotSpacingX,

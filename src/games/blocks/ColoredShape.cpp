@@ -73,14 +73,11 @@ Vec2 ColoredShape::HalfSize() const {
     return {(high.x - low.x) * std::fabs(scale.x) / 2, (high.y - low.y) * std::fabs(scale.y) / 2};
 }
 
-ColoredShape::Bounds ColoredShape::CentreBounds() const {
-    const engine::ui::OrthographicCamera* camera = engine::ui::OrthographicCamera::Main();
-    if (camera == nullptr) {
-        return {};
-    }
+ColoredShape::Bounds ColoredShape::CentreBounds(
+    const engine::ui::OrthographicCamera& camera) const {
     const Vec2 half = HalfSize();
-    const Vec2 low = camera->ScreenToWorld({0, 0});
-    const Vec2 high = camera->ScreenToWorld(camera->OutputSize());
+    const Vec2 low = camera.ScreenToWorld({0, 0});
+    const Vec2 high = camera.ScreenToWorld(camera.OutputSize());
     Bounds bounds{{low.x + half.x, low.y + half.y}, {high.x - half.x, high.y - half.y}};
     // A block wider or taller than the view is kept at its middle.
     if (bounds.low.x > bounds.high.x) {
@@ -92,27 +89,32 @@ ColoredShape::Bounds ColoredShape::CentreBounds() const {
     return bounds;
 }
 
+Vec2 ColoredShape::Bounds::Keep(Vec2 world) const {
+    return {std::clamp(world.x, low.x, high.x), std::clamp(world.y, low.y, high.y)};
+}
+
 Vec2 ColoredShape::KeptOnScreen(Vec2 world) const {
-    if (engine::ui::OrthographicCamera::Main() == nullptr) {
-        return world;
-    }
-    const Bounds bounds = CentreBounds();
-    return {std::clamp(world.x, bounds.low.x, bounds.high.x),
-            std::clamp(world.y, bounds.low.y, bounds.high.y)};
+    const engine::ui::OrthographicCamera* camera = engine::ui::OrthographicCamera::Main();
+    return camera != nullptr ? CentreBounds(*camera).Keep(world) : world;
 }
 
 void ColoredShape::Update() {
-    if (!_isDraggable || _body == nullptr || engine::ui::OrthographicCamera::Main() == nullptr) {
+    if (!_isDraggable || _body == nullptr) {
         return;
     }
+    const engine::ui::OrthographicCamera* camera = engine::ui::OrthographicCamera::Main();
+    if (camera == nullptr) {
+        return;
+    }
+    const Bounds bounds = CentreBounds(*camera);
     engine::Transform& transform = GetTransform();
     const engine::Vec3 at = transform.Position();
-    const Vec2 kept = KeptOnScreen({at.x, at.y});
+    const Vec2 kept = bounds.Keep({at.x, at.y});
     if (kept != Vec2{at.x, at.y}) {
         transform.SetPosition({kept.x, kept.y, at.z});
     }
     // Held under the top edge: a throw that reaches it falls back from there.
-    if (kept.y >= CentreBounds().high.y && _body->Velocity().y > 0) {
+    if (kept.y >= bounds.high.y && _body->Velocity().y > 0) {
         _body->SetVelocity({0, 0});
     }
 }
@@ -147,7 +149,7 @@ void ColoredShape::MoveToFinger(Vec2 screen) {
     _body->SetAngularVelocity(0);
     engine::Transform& transform = GetTransform();
     transform.SetRotation(0);
-    const Vec2 world = KeptOnScreen(camera->ScreenToWorld(screen));
+    const Vec2 world = CentreBounds(*camera).Keep(camera->ScreenToWorld(screen));
     transform.SetPosition({world.x, world.y, transform.Position().z});
     _body->TakeMovedTransform();
 }

@@ -11,6 +11,9 @@
 #include "engine/ui/PointerHandlers.h"
 #include "src/core/Wiring.h"
 
+namespace engine::ui {
+class OrthographicCamera;
+}
 namespace engine::physics {
 class PolygonCollider2D;
 class Rigidbody2D;
@@ -84,8 +87,9 @@ private:
     struct Bounds {
         engine::Vec2 low;
         engine::Vec2 high;
+        engine::Vec2 Keep(engine::Vec2 world) const;
     };
-    Bounds CentreBounds() const;
+    Bounds CentreBounds(const engine::ui::OrthographicCamera& camera) const;
 
     std::shared_ptr<const engine::assets::Asset> _parameters;
     std::string sprite_;

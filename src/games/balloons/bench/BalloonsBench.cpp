@@ -3,66 +3,30 @@
 // frame lasts 16,667 us.
 #include <benchmark/benchmark.h>
 
-#include <iostream>
-#include <memory>
-
-#include "bench/BusyProfiles.h"
-#include "engine/core/Scene.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/ui/WorldRenderer.h"
+#include "bench/GameInPlay.h"
 #include "src/games/balloons/GameManagerBalloons.h"
-#include "src/root/LoadingManager.h"
-#include "src/shell/App.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+bool Playing() {
+    const auto* game =
+        dynamic_cast<const tovik::GameManagerBalloons*>(tovik::GameManagerBase::Instance());
+    return game != nullptr && !game->IsWaiting();
+}
 
 // The app, moved into the Balloons scene and on until its first round is in play.
-struct BalloonsInPlay {
-    tovik::bench::TemporaryDataFolder data;
-    std::unique_ptr<engine::render::SdlRenderer> renderer =
-        engine::render::SdlRenderer::Offscreen(1920, 1080);
-    std::unique_ptr<tovik::App> app;
-
-    BalloonsInPlay() {
-        tovik::App::Settings settings;
-        settings.paths.content = TOVIK_CONTENT_DIR;
-        settings.paths.builtContent = TOVIK_BUILT_CONTENT_DIR;
-        settings.paths.data = data.Path();
-        app = tovik::App::Create(std::move(settings), *renderer, std::cerr);
-        if (!app) {
-            return;
-        }
-        app->Launch();
-        Frames(30);
-        tovik::LoadingManager::LoadWithLoadingScene("balloons", "main");
-        for (int frame = 0; frame < 600 && !Playing(); ++frame) {
-            Frames(1);
+struct BalloonsInPlay : tovik::bench::GameInPlay {
+    BalloonsInPlay() : GameInPlay("balloons") {
+        if (Started()) {
+            RunUntil(Playing);
         }
     }
-    ~BalloonsInPlay() { app.reset(); }
-
-    bool Playing() const {
-        const auto* game =
-            dynamic_cast<const tovik::GameManagerBalloons*>(tovik::GameManagerBase::Instance());
-        return game != nullptr && !game->IsWaiting();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            app->Engine().Step(kFrame);
-        }
-    }
-    void Draw() {
-        renderer->BeginFrame({0, 0, 0, 1});
-        engine::ui::DrawScenes(*renderer, app->Engine().Scenes());
-        renderer->EndFrame();
-    }
+    bool Ready() const { return Started() && Playing(); }
 };
 
 void BalloonsFrameLogicAndPhysics(benchmark::State& state) {
     BalloonsInPlay game;
-    if (!game.app || !game.Playing()) {
+    if (!game.Ready()) {
         state.SkipWithError("the Balloons game did not come into play");
         return;
     }
@@ -74,7 +38,7 @@ BENCHMARK(BalloonsFrameLogicAndPhysics)->Unit(benchmark::kMicrosecond);
 
 void BalloonsFrameWithRendering(benchmark::State& state) {
     BalloonsInPlay game;
-    if (!game.app || !game.Playing()) {
+    if (!game.Ready()) {
         state.SkipWithError("the Balloons game did not come into play");
         return;
     }
