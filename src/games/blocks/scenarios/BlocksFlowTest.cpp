@@ -88,6 +88,16 @@ protected:
         return "";
     }
 
+    const std::string& RightOptionAnimation() {
+        for (const ImageOption* option : Game().Options()) {
+            if (option->Sound() == Game().Target()->Sound()) {
+                return option->_animator->CurrentStateName();
+            }
+        }
+        static const std::string kNone;
+        return kNone;
+    }
+
     void TapRightPicture() {
         WaitForRound();
         Script("tap " + OptionPath(true));
@@ -255,14 +265,14 @@ TEST_F(BlocksFlowTest, WrongTapsUpToFailuresMaxStillSucceedAndOneMoreFails) {
         Script("mark");
         for (int mistake = 0; mistake < mistakes; ++mistake) {
             WaitForRound();
+            Script("wait 0.1");
+            // The hint comes from the second wrong tap of a round on, when its routine ends.
+            EXPECT_EQ(RightOptionAnimation() == "BaseLayer.Hint", mistake >= 2)
+                << mistake << " wrong";
             Script("tap " + OptionPath(false));
         }
         EXPECT_EQ(Game().Mistakes(), mistakes);
-        // The hint comes from the second wrong tap of a round.
-        Script(
-            "wait-until sound VO_GENERIC_TRY_AGAIN within 10\nexpect sound VO_GENERIC_MISTAKE "
-            "count " +
-            std::to_string(mistakes));
+        Script("expect sound VO_GENERIC_MISTAKE count " + std::to_string(mistakes));
         FindEveryPicture();
         PlaceEveryBlock();
         const bool success = mistakes <= kFirstLevelFailuresMax;
@@ -277,7 +287,7 @@ TEST_F(BlocksFlowTest, WrongTapsUpToFailuresMaxStillSucceedAndOneMoreFails) {
     }
 }
 
-TEST_F(BlocksFlowTest, TapsDuringARightAnswersRoutineAddNoBlockAndCountNoMistake) {
+TEST_F(BlocksFlowTest, TapsDuringARightOrAWrongAnswersRoutineAreIgnored) {
     OpenBlocks();
     ChooseFirstLevel();
     WaitForRound();
@@ -289,6 +299,16 @@ TEST_F(BlocksFlowTest, TapsDuringARightAnswersRoutineAddNoBlockAndCountNoMistake
     Script("expect sound SFX_GENERIC_SUCCESS count 1\nexpect no-sound VO_GENERIC_MISTAKE");
     WaitForRound();
     EXPECT_EQ(Game().Round(), 2) << "the next round came as usual";
+
+    // While a wrong answer is told off, the cards still show and still take taps.
+    const std::string secondRight = OptionPath(true);
+    const std::string secondWrong = OptionPath(false);
+    Script(
+        "mark\ntap " + secondWrong + "\nwait 0.2\ntap " + secondRight + "\ntap " + secondWrong +
+        "\nwait 1\nexpect no-sound SFX_GENERIC_SUCCESS\nexpect sound VO_GENERIC_MISTAKE count 1");
+    EXPECT_EQ(Game().Mistakes(), 1);
+    EXPECT_EQ(Game().Round(), 2);
+    EXPECT_EQ(Game().Blocks().size(), 1u);
 }
 
 TEST_F(BlocksFlowTest, ABlockDroppedOnTheWrongOutlineOrOnNothingIsThrownBackAndCounted) {
