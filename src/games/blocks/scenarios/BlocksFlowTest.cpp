@@ -311,6 +311,28 @@ TEST_F(BlocksFlowTest, TapsDuringARightOrAWrongAnswersRoutineAreIgnored) {
     EXPECT_EQ(Game().Blocks().size(), 1u);
 }
 
+TEST_F(BlocksFlowTest, ABoardWithFewerSlotsThanTheLevelHasBlocksGetsNoBlockItCannotTake) {
+    // Scenes whose board holds one block, or none, for a level that makes two.
+    for (const std::size_t slots : {1u, 0u}) {
+        SCOPED_TRACE(slots);
+        OpenBlocks();
+        Game()._shapeBoard->_boardSlots.resize(slots);
+        ChooseFirstLevel();
+        if (slots > 0) {
+            FindEveryPicture();
+            PlaceEveryBlock();
+        } else {
+            for (int round = 0; round < kFirstLevelRounds; ++round) {
+                TapRightPicture();
+            }
+        }
+        EXPECT_EQ(Game().Blocks().size(), slots);
+        Script("wait-until event LevelCompleted Success=True within 20");
+        Quit();
+        std::filesystem::remove_all(data_.Root() / "players");
+    }
+}
+
 TEST_F(BlocksFlowTest, ABlockDroppedOnTheWrongOutlineOrOnNothingIsThrownBackAndCounted) {
     OpenBlocks();
     ChooseFirstLevel();
