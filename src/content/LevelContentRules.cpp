@@ -35,8 +35,10 @@ std::optional<LevelContentRule> LevelContentRuleFor(const GameData& game, std::s
         return Every<CharacterData>("CharacterData");
     }
     if (IsGame<GameDataBlocks>(game)) {
-        // The picture stage, then the coloured-shape stage.
-        return stageIndex == 0 ? Every<ImageSoundData>("ImageSoundData")
+        // The picture stage, with a different word for each of the scene's three picture
+        // options, then the coloured-shape stage.
+        constexpr std::size_t kPictureOptions = 3;
+        return stageIndex == 0 ? Every<ImageSoundData>("ImageSoundData", kPictureOptions)
                                : Every<ColoredShapeData>("ColoredShapeData");
     }
     if (IsGame<GameDataEar>(game)) {

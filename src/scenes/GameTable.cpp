@@ -1,6 +1,7 @@
 #include "src/scenes/GameTable.h"
 
 #include "src/games/balloons/BalloonsScene.h"
+#include "src/games/blocks/BlocksScene.h"
 #include "src/games/teeter/TeeterScene.h"
 
 namespace tovik {
@@ -8,6 +9,7 @@ namespace {
 
 constexpr GameEntry kGames[] = {
     {kBalloonsSceneName, kBalloonsGame, BuildBalloonsScene},
+    {kBlocksSceneName, kBlocksGame, BuildBlocksScene},
     {kTeeterSceneName, kTeeterGame, BuildTeeterScene},
 };
 

@@ -151,9 +151,9 @@ void GameManagerBase::RecordPlay() {
     }
 }
 
-int GameManagerBase::Play(SoundName sound) {
+int GameManagerBase::Play(SoundName sound, float delay) {
     SoundManager* sounds = SoundManager::Instance();
-    return sounds != nullptr ? sounds->PlaySound(sound) : -1;
+    return sounds != nullptr ? sounds->PlaySound(sound, delay) : -1;
 }
 
 float GameManagerBase::ClipLength(SoundName sound, int variant) {

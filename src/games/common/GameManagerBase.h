@@ -69,8 +69,9 @@ protected:
     int MainSkillScore() const;
     // Adds the play's outcome to the child's score on the main skill and saves the profiles.
     void RecordPlay();
-    // Through the scene's sound manager, when there is one: the variant started, else -1.
-    static int Play(SoundName sound);
+    // Through the scene's sound manager, when there is one, after `delay` seconds: the variant
+    // started, else -1.
+    static int Play(SoundName sound, float delay = 0);
     static float ClipLength(SoundName sound, int variant = 0);
 
     // "GameStarted" goes once per scene, when the first play's level is known: a game calls

@@ -3,18 +3,11 @@
 // frame lasts 16,667 us.
 #include <benchmark/benchmark.h>
 
-#include <iostream>
-#include <memory>
+#include <chrono>
 
 #include "bench/Budget.h"
-#include "bench/BusyProfiles.h"
-#include "bench/OffscreenApp.h"
-#include "engine/core/Scene.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/ui/WorldRenderer.h"
+#include "bench/GameInPlay.h"
 #include "src/games/balloons/GameManagerBalloons.h"
-#include "src/root/LoadingManager.h"
-#include "src/shell/App.h"
 
 namespace {
 
@@ -28,21 +21,13 @@ bool Playing() {
 constexpr int kFramesToSettle = 120;
 
 // The app, moved into the Balloons scene and on until its first round is in play.
-struct BalloonsInPlay {
-    tovik::bench::OffscreenApp app;
-
-    BalloonsInPlay() {
-        if (!app.Ready()) {
-            return;
+struct BalloonsInPlay : tovik::bench::GameInPlay {
+    BalloonsInPlay() : GameInPlay("balloons") {
+        if (Started() && RunUntil(Playing)) {
+            Frames(kFramesToSettle);
         }
-        app.Frames(30);
-        tovik::LoadingManager::LoadWithLoadingScene("balloons", "main");
-        for (int frame = 0; frame < 600 && !Playing(); ++frame) {
-            app.Frames(1);
-        }
-        app.Frames(kFramesToSettle);
     }
-    bool Ready() const { return app.Ready() && Playing(); }
+    bool Ready() const { return Started() && Playing(); }
 };
 
 void BalloonsFrameLogicAndPhysics(benchmark::State& state) {
@@ -52,7 +37,7 @@ void BalloonsFrameLogicAndPhysics(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        game.app.Frames(1);
+        game.Frames(1);
     }
 }
 BENCHMARK(BalloonsFrameLogicAndPhysics)->Unit(benchmark::kMicrosecond);
@@ -67,10 +52,10 @@ void BalloonsFrameWithRendering(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        game.app.Frames(1);
-        game.app.Draw();
+        game.Frames(1);
+        game.Draw();
     }
-    state.counters["draw_calls"] = game.app.Renderer().DrawCalls();
+    state.counters["draw_calls"] = game.Renderer().DrawCalls();
 }
 BENCHMARK(BalloonsFrameWithRendering)->Unit(benchmark::kMicrosecond);
 // A busy frame drawn whole by the software renderer at 1920 x 1080.

@@ -8,32 +8,23 @@
 #include <memory>
 
 #include "bench/Budget.h"
-#include "bench/OffscreenApp.h"
+#include "bench/GameInPlay.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "src/games/teeter/GameManagerTeeter.h"
 #include "src/games/teeter/UIBalanceNumber.h"
 #include "src/games/teeter/UITeeterFish.h"
 #include "src/games/teeter/UITeeterGumball.h"
-#include "src/root/LoadingManager.h"
 
 namespace {
 
 // The app in the Teeter scene, its first question asked, the reward started over whenever it
 // has played out and the first choice swinging over the answer side.
-class TeeterRewarding {
+class TeeterRewarding : public tovik::bench::GameInPlay {
 public:
-    TeeterRewarding() {
-        if (!app_.Ready()) {
-            return;
-        }
-        app_.Frames(1);
-        tovik::LoadingManager::LoadWithLoadingScene("teeter", "main");
-        for (int frame = 0; frame < 600 && Game() == nullptr; ++frame) {
-            app_.Frames(1);
-        }
-        for (int frame = 0; frame < 600 && Game() != nullptr && !Game()->IsInitialized(); ++frame) {
-            app_.Frames(1);
+    TeeterRewarding() : GameInPlay("teeter") {
+        if (Started()) {
+            RunUntil([this] { return Ready(); });
         }
     }
 
@@ -55,13 +46,10 @@ public:
         const engine::Vec3 home = choice.InitialPosition();
         const float along = static_cast<float>(swing_) / 120.0f;
         choice.GetTransform().SetPosition({home.x + 6 * along, home.y + 4.6f * along, 0});
-        app_.Frames(1);
+        Frames(1);
     }
 
-    void Draw() { app_.Draw(); }
-
 private:
-    tovik::bench::OffscreenApp app_;
     int swing_ = 0;
 };
 
