@@ -4,8 +4,10 @@
 // software renderer, at 1920 x 1080. A 60 Hz frame lasts 16,667 us.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
+#include "bench/Budget.h"
 #include "bench/GameInPlay.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/ui/Button.h"
@@ -108,5 +110,11 @@ void BlocksShapePhase(benchmark::State& state, bool draw) {
 }
 BENCHMARK_CAPTURE(BlocksShapePhase, LogicAndPhysics, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BlocksShapePhase, WithRendering, true)->Unit(benchmark::kMicrosecond);
+// A game scene's logic and physics: a small fraction of the frame; drawn whole by the software
+// renderer at 1920 x 1080: a busy frame.
+const tovik::bench::Budget kLogicBudget{"BlocksShapePhase/LogicAndPhysics",
+                                        tovik::bench::kFrame / tovik::bench::kSmallFraction};
+const tovik::bench::Budget kFrameBudget{"BlocksShapePhase/WithRendering",
+                                        std::chrono::milliseconds{4}};
 
 }  // namespace
