@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -36,17 +37,24 @@ private:
 };
 
 // Moves once a frame, each move as far along as the unscaled time since the press says, so the
-// gesture lasts its seconds whatever the frame rate.
+// gesture lasts its seconds whatever the frame rate. The end is an offset from the start, or
+// the centre of another object, found when the drag begins.
 class Drag : public Command {
 public:
     Drag(std::string path, engine::Vec2 offset, double seconds)
         : path_(std::move(path)), offset_(offset), seconds_(seconds) {}
+    Drag(std::string path, std::string target, double seconds)
+        : path_(std::move(path)), target_(std::move(target)), seconds_(seconds) {}
 
     Outcome Run(Session& session) const override {
         Target& app = session.App();
         std::string why;
         const auto start = app.ScreenPointOf(path_, why);
         if (!start) {
+            return Outcome::Fail(why);
+        }
+        const auto end = target_ ? app.ScreenPointOf(*target_, why) : *start + offset_;
+        if (!end) {
             return Outcome::Fail(why);
         }
         WatchedFrames frames(app, Clock::Unscaled);
@@ -59,7 +67,7 @@ public:
             }
             arrived = frames.Reached(seconds_);
             const double progress = arrived ? 1.0 : std::min(1.0, frames.Elapsed() / seconds_);
-            at = *start + offset_ * static_cast<float>(progress);
+            at = *start + (*end - *start) * static_cast<float>(progress);
             app.PointerMoved(at);
         }
         app.StepFrame();
@@ -70,7 +78,8 @@ public:
 
 private:
     std::string path_;
-    engine::Vec2 offset_;
+    engine::Vec2 offset_{};
+    std::optional<std::string> target_;
     double seconds_;
 };
 
@@ -157,21 +166,26 @@ Parsed<Command> ParseTap(Words words, const Language&) {
     return std::make_unique<Tap>(std::move(*path));
 }
 
+// PATH DX DY [SECONDS] | PATH to TARGET [SECONDS]
 Parsed<Command> ParseDrag(Words words, const Language&) {
     if (words.size() != 3 && words.size() != 4) {
-        return ParseError{arguments::Expected("PATH DX DY [SECONDS]", words)};
-    }
-    const auto dx = arguments::Number(words[1]);
-    const auto dy = arguments::Number(words[2]);
-    if (!dx || !dy) {
-        return ParseError{"expected numbers of pixels for DX and DY, got " +
-                          arguments::Quoted(words[1] + " " + words[2])};
+        return ParseError{
+            arguments::Expected("PATH DX DY [SECONDS] or PATH to TARGET [SECONDS]", words)};
     }
     std::string why;
     const auto seconds =
         words.size() == 4 ? arguments::Seconds(words[3], why) : kDefaultDragSeconds;
     if (!seconds) {
         return ParseError{why};
+    }
+    if (words[1] == "to") {
+        return std::make_unique<Drag>(words[0], words[2], *seconds);
+    }
+    const auto dx = arguments::Number(words[1]);
+    const auto dy = arguments::Number(words[2]);
+    if (!dx || !dy) {
+        return ParseError{"expected numbers of pixels for DX and DY, got " +
+                          arguments::Quoted(words[1] + " " + words[2])};
     }
     const engine::Vec2 offset{static_cast<float>(*dx), static_cast<float>(*dy)};
     return std::make_unique<Drag>(words[0], offset, *seconds);

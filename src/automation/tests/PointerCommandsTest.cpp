@@ -18,6 +18,7 @@ protected:
     PointerCommandsTest() {
         app_.objects["Main/Play"] = {{100, 200}};
         app_.objects["Main/Locked"] = {{10, 20}, false};
+        app_.objects["Main/Bin"] = {{140, 160}};
     }
 
     RunResult Run(const std::string& script) { return RunText(script, app_, out_, err_); }
@@ -42,6 +43,14 @@ TEST_F(PointerCommandsTest, ADragMovesOncePerFrameAlongItsSecondsAndReleasesAtTh
     EXPECT_THAT(app_.calls, ElementsAre("down 100,200", "frame", "move 110,195", "frame",
                                         "move 120,190", "frame", "move 130,185", "frame",
                                         "move 140,180", "frame", "up 140,180", "frame"));
+}
+
+// The end is the other object's centre where it stands when the drag begins.
+TEST_F(PointerCommandsTest, ADragToAnObjectEndsAtItsCentre) {
+    app_.frameSeconds = 0.5;
+    ASSERT_TRUE(Run("drag Main/Play to Main/Bin 1").passed) << err_.str();
+    EXPECT_THAT(app_.calls, ElementsAre("down 100,200", "frame", "move 120,180", "frame",
+                                        "move 140,160", "frame", "up 140,160", "frame"));
 }
 
 TEST_F(PointerCommandsTest, ADragLastsAboutItsSecondsAndAZeroSecondDragJumps) {
@@ -72,6 +81,8 @@ TEST_F(PointerCommandsTest, AnObjectThatCannotBeTouchedFailsWithoutAnyInput) {
         {"tap Main/Locked", "Main/Locked is not active"},
         {"drag Main/Quit 10 10", "no object at Main/Quit"},
         {"drag Main/Locked 10 10", "Main/Locked is not active"},
+        {"drag Main/Play to Main/Quit", "no object at Main/Quit"},
+        {"drag Main/Play to Main/Locked", "Main/Locked is not active"},
     };
     for (const auto& c : cases) {
         const RunResult result = Run(c.script);
