@@ -11,8 +11,11 @@
 #include "src/audio/SoundManager.h"
 #include "src/content/GameData.h"
 #include "src/enums/EnumText.h"
+#include "src/games/common/GameManagerBase.h"
 #include "src/games/common/UILevelCategory.h"
 #include "src/profiles/SaveGameManager.h"
+#include "src/root/GameConstants.h"
+#include "src/root/LoadingManager.h"
 #include "src/root/MainManager.h"
 
 namespace tovik {
@@ -211,7 +214,16 @@ void LevelSelectMenu::HandleLevelSelected(const std::shared_ptr<const LevelData>
     if (MainManager* main = MainManager::Instance()) {
         main->SetLevelData(level);
     }
-    HandleBack();
+    BaseMenu::HandleBack();
+}
+
+void LevelSelectMenu::HandleBack() {
+    if (SoundManager* sounds = SoundManager::Instance()) {
+        sounds->StopVoiceOver();
+    }
+    BaseMenu::HandleBack();
+    LoadingManager::LoadWithLoadingScene(std::string(GameConstants::MAIN_SCENE),
+                                         GameManagerBase::SceneName());
 }
 
 }  // namespace tovik

@@ -39,6 +39,9 @@ public:
     void SetData(std::shared_ptr<const engine::assets::Asset> data) override;
     void Show(std::function<void()> onComplete) override;
     void Hide(std::function<void()> onComplete) override;
+    // Back without a level leaves the game: it has nothing to play, and the child would be
+    // left on an empty scene with only the pause button.
+    void HandleBack() override;
 
     const std::vector<UILevelCategory*>& Categories() const { return _levelCategories; }
     const UILevelCategory* HighlightCategory() const { return _highlightCategory; }

@@ -239,6 +239,17 @@ TEST_F(BlocksFlowTest, OnlyTheFirstYearIsOpenAtFirstAndAChildWhoDoesNotTouchIsRe
     )");
 }
 
+// Without a level the game has nothing to show: the level select's back leads home.
+TEST_F(BlocksFlowTest, BackOnTheLevelSelectLeadsHome) {
+    OpenBlocks();
+    Script(R"(
+        tap Menus/LevelSelect/BackButton
+        wait-until scene main within 5
+        wait-until menu Main within 5
+        expect no-event GameStarted
+    )");
+}
+
 TEST_F(BlocksFlowTest, ARoundWithoutATouchAsksAgainThenSaysTheWordEveryHalfMinute) {
     OpenBlocks();
     ChooseFirstLevel();
