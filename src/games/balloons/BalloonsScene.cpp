@@ -27,6 +27,7 @@
 #include "src/scenekit/GameMenus.h"
 #include "src/scenekit/Palette.h"
 #include "src/scenekit/SubtitleBand.h"
+#include "src/scenekit/WorldSprite.h"
 #include "src/ui/LocalizedText.h"
 
 namespace tovik {
@@ -63,18 +64,6 @@ constexpr const char* kNextLetterController = "next_letter";
 constexpr std::array<engine::Colour, 6> kLooks = {ui::Hex(0xF2453D), ui::Hex(0x1E88E5),
                                                   ui::Hex(0xFFC83D), ui::Hex(0x2EBD59),
                                                   ui::Hex(0xEC407A), ui::Hex(0x8E44D9)};
-
-SpriteRenderer& Sprite(GameObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size,
-                       engine::Colour colour, ImageShape shape, int order) {
-    GameObject& object = parent.CreateChild(std::move(name));
-    object.GetTransform().SetLocalPosition({at.x, at.y, 0});
-    auto& sprite = object.AddComponent<SpriteRenderer>();
-    sprite.SetSize(size);
-    sprite.SetColour(colour);
-    sprite.SetShape(shape);
-    sprite.SetSortingOrder(order);
-    return sprite;
-}
 
 void Sky(engine::Scene& scene) {
     GameObject& sky = scene.CreateObject("Sky");

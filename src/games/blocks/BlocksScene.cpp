@@ -26,6 +26,7 @@
 #include "src/scenekit/LevelSelectPanel.h"
 #include "src/scenekit/Palette.h"
 #include "src/scenekit/SubtitleBand.h"
+#include "src/scenekit/WorldSprite.h"
 
 namespace tovik {
 namespace {
@@ -60,18 +61,6 @@ constexpr engine::Colour kBlockEdge{0.1f, 0.12f, 0.2f, 0.45f};
 
 constexpr const char* kImageOptionController = "image_option";
 constexpr const char* kShapeBoardController = "shape_board";
-
-SpriteRenderer& Sprite(GameObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size,
-                       engine::Colour colour, ImageShape shape, int order) {
-    GameObject& object = parent.CreateChild(std::move(name));
-    object.GetTransform().SetLocalPosition({at.x, at.y, 0});
-    auto& sprite = object.AddComponent<SpriteRenderer>();
-    sprite.SetSize(size);
-    sprite.SetColour(colour);
-    sprite.SetShape(shape);
-    sprite.SetSortingOrder(order);
-    return sprite;
-}
 
 OutlineSprite& Outline(GameObject& parent, std::string name, engine::Colour colour, int order) {
     auto& outline = parent.CreateChild(std::move(name)).AddComponent<OutlineSprite>();
