@@ -13,7 +13,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/OrthographicCamera.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "engine/ui/StaticLayer.h"
 #include "src/audio/SoundManager.h"
 #include "src/content/GameData.h"
 #include "src/games/blocks/ColoredShape.h"
@@ -83,8 +82,6 @@ OutlineSprite& Outline(GameObject& parent, std::string name, engine::Colour colo
 
 void Room(engine::Scene& scene) {
     GameObject& room = scene.CreateObject("Room");
-    // The room stays still while blocks fall and cards slide in front of it.
-    room.AddComponent<engine::ui::StaticLayer>();
     Sprite(room, "Wall", {0, 0}, {2 * kViewHalfWidth, 2 * kViewHalfHeight}, ui::Hex(0xDDF2FF),
            ImageShape::Rectangle, -20);
     constexpr std::array<engine::Vec2, 3> kWindows = {{{-7.6f, 3.2f}, {0, 3.9f}, {7.6f, 3.2f}}};
