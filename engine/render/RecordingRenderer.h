@@ -12,16 +12,7 @@ namespace engine::render {
 // above it can check what went where without SDL or a display.
 class RecordingRenderer final : public Renderer {
 public:
-    struct DrawCall {
-        TextureId texture;
-        std::vector<Vertex> vertices;
-        std::vector<std::uint32_t> indices;
-        // The smallest rectangle around every vertex.
-        Rect bounds;
-        std::optional<Rect> clip;
-
-        std::size_t TriangleCount() const { return indices.size() / 3; }
-    };
+    using DrawCall = render::DrawCall;
 
     explicit RecordingRenderer(Vec2 outputSize) : outputSize_(outputSize) {}
 

@@ -48,6 +48,7 @@ void Renderer::UpdateTexture(TextureId texture, int x, int y, const Image& image
         Log("render: an image that does not fit inside the texture was not copied into it");
         return;
     }
+    ++textureUpdates_;
     UpdateTextureArea(texture, x, y, image);
 }
 
@@ -91,6 +92,22 @@ void Renderer::PopClip() {
     }
     clips_.pop_back();
     ApplyClip(Clip());
+}
+
+void Renderer::DrawLayer(const void*, std::span<const DrawCall> calls) {
+    Replay(calls);
+}
+
+void Renderer::Replay(std::span<const DrawCall> calls) {
+    for (const DrawCall& call : calls) {
+        if (call.clip) {
+            PushClip(*call.clip);
+        }
+        DrawTriangles(call.vertices, call.indices, call.texture);
+        if (call.clip) {
+            PopClip();
+        }
+    }
 }
 
 std::optional<Rect> Renderer::Clip() const {

@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/DrawCall.h"
 #include "engine/render/Image.h"
 #include "engine/render/Rect.h"
+#include "engine/render/TextureId.h"
 #include "engine/render/Vertex.h"
 
 namespace engine::render {
-
-// A picture the renderer holds. Ids are never reused, so a stale one finds nothing.
-enum class TextureId : std::uint32_t {};
-inline constexpr TextureId kNoTexture{};
 
 // Everything on screen is triangles: coloured, or textured and tinted by their vertex colours,
 // blended by straight alpha over what is already there. Screen space is pixels with the origin
@@ -56,6 +54,21 @@ public:
     // The rectangle in force, or none when drawing reaches the whole output.
     std::optional<Rect> Clip() const;
 
+    // Draws that seldom change, such as a backdrop, known by a key of the caller's. This
+    // renderer draws them as they come; one that can draw into textures draws them once into
+    // a picture of the output and then copies that picture, to the same pixels, for as long as
+    // the same key brings the same calls to an output of the same size with no texture updated
+    // since. It does so only for calls that begin with one opaque colour over the whole output,
+    // as a backdrop's do: the picture replaces what lay beneath. A layer left out of a frame is
+    // forgotten.
+    virtual void DrawLayer(const void* key, std::span<const DrawCall> calls);
+
+protected:
+    // Draws the calls as they are, each under its own clip.
+    void Replay(std::span<const DrawCall> calls);
+    // Counts the texture updates so far: an update can change a layer's pixels unseen.
+    std::uint64_t TextureUpdates() const { return textureUpdates_; }
+
 private:
     virtual TextureId MakeTexture(const Image& image) = 0;
     virtual void Clear(Colour clear) = 0;
@@ -65,6 +78,7 @@ private:
     virtual void UpdateTextureArea(TextureId texture, int x, int y, const Image& image) = 0;
 
     std::vector<Rect> clips_;
+    std::uint64_t textureUpdates_ = 0;
 };
 
 }  // namespace engine::render

@@ -1,20 +1,14 @@
 #include "engine/render/SdlFrame.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <span>
 
 #include "engine/core/Log.h"
+#include "engine/render/SameBytes.h"
 
 namespace engine::render {
 namespace {
-
-template <typename T>
-bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
-    return a.size() == b.size() &&
-           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
-}
 
 bool SameColour(SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -141,9 +135,16 @@ void SdlFrame::AddTriangles(TextureId texture, std::span<const SDL_Vertex> verti
     }
 }
 
+void SdlFrame::AddCopy(TextureId texture) {
+    Command& copy = commands_.emplace_back();
+    copy.kind = Command::Kind::Copy;
+    copy.texture = texture;
+}
+
 bool SdlFrame::Uses(TextureId texture) const {
     return std::ranges::any_of(commands_, [&](const Command& command) {
-        return command.kind == Command::Kind::Triangles && command.texture == texture;
+        return command.kind != Command::Kind::Clip && command.kind != Command::Kind::Clear &&
+               command.texture == texture;
     });
 }
 
@@ -173,6 +174,12 @@ int SdlFrame::Submit(SDL_Renderer* renderer, const TextureLookup& texture, bool 
                     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
                     DrawGeometry(renderer, texture(command.texture), command.vertices,
                                  command.indices);
+                }
+                break;
+            case Command::Kind::Copy:
+                ++calls;
+                if (SDL_RenderCopy(renderer, texture(command.texture), nullptr, nullptr) != 0) {
+                    Log(std::string("render: texture not copied: ") + SDL_GetError());
                 }
                 break;
         }

@@ -21,6 +21,9 @@ public:
     void AddTriangles(TextureId texture, std::span<const SDL_Vertex> vertices,
                       std::span<const int> indices);
 
+    // The whole texture over the whole output, pixel for pixel, by the texture's blend mode.
+    void AddCopy(TextureId texture);
+
     bool Uses(TextureId texture) const;
     Vec2 OutputSize() const { return outputSize_; }
     // Everything recorded so far has been handed to SDL.
@@ -37,7 +40,7 @@ public:
 
 private:
     struct Command {
-        enum class Kind { Clear, Clip, Triangles };
+        enum class Kind { Clear, Clip, Triangles, Copy };
         Kind kind;
         SDL_Color colour{};
         std::optional<SDL_Rect> clip;

@@ -1,8 +1,11 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/SdlSoftwareQuads.h"
@@ -29,6 +32,41 @@ Vec2 RendererOutputSize(SDL_Renderer* renderer) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+// Whether the call is one opaque colour over an upright rectangle that takes in the whole
+// output, so that what it and the calls after it draw does not depend on what lay beneath.
+bool CoversOpaquely(const DrawCall& call, Vec2 output) {
+    if (call.texture != kNoTexture || call.vertices.size() != 4 || call.indices.size() != 6 ||
+        call.bounds.x > 0 || call.bounds.y > 0 || call.bounds.Right() < output.x ||
+        call.bounds.Top() < output.y) {
+        return false;
+    }
+    const auto cornerOf = [&](const Vertex& v) {
+        const bool left = v.position.x == call.bounds.x;
+        const bool bottom = v.position.y == call.bounds.y;
+        const bool onCorner = (left || v.position.x == call.bounds.Right()) &&
+                              (bottom || v.position.y == call.bounds.Top());
+        return onCorner ? (left ? 0 : 1) + (bottom ? 0 : 2) : -1;
+    };
+    std::array<int, 4> corners{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        corners[i] = cornerOf(call.vertices[i]);
+        if (corners[i] < 0 || ToRgba8(call.vertices[i].colour).a != 255) {
+            return false;
+        }
+    }
+    // Each triangle leaves out one corner; the two halves of the rectangle leave out opposite
+    // ones (corners 0 and 3, or 1 and 2).
+    const auto leftOut = [&](std::size_t first) {
+        unsigned used = 0;
+        for (std::size_t i = first; i < first + 3; ++i) {
+            used |= 1U << corners[call.indices[i]];
+        }
+        return std::popcount(used) == 3 ? 0xFU ^ used : 0U;
+    };
+    const unsigned both = leftOut(0) | leftOut(3);
+    return both == 0b1001U || both == 0b0110U;
 }
 
 }  // namespace
@@ -127,6 +165,7 @@ void SdlRenderer::Clear(Colour clear) {
         SDL_SetRenderTarget(renderer_, nullptr);
         outputSize_ = RendererOutputSize(renderer_);
     }
+    DropUndrawnLayers();
     frame_.Begin(ToSdlColour(clear), outputSize_);
     frameOpen_ = true;
     submitting_ = false;
@@ -230,6 +269,84 @@ void SdlRenderer::EndFrame() {
     SDL_RenderPresent(renderer_);
     showNextFrame_ = false;
     std::swap(shown_, frame_);
+}
+
+void SdlRenderer::DrawLayer(const void* key, std::span<const DrawCall> calls) {
+    if (!frameOpen_ || Clip() || calls.empty() || !CoversOpaquely(calls.front(), outputSize_)) {
+        // The picture is drawn unclipped and replaces the whole output.
+        Replay(calls);
+        return;
+    }
+    Layer& layer = layers_[key];
+    layer.drawn = true;
+    const bool current = layer.texture != kNoTexture && layer.size == outputSize_ &&
+                         layer.textureUpdates == TextureUpdates() &&
+                         SameDrawCalls(layer.calls, calls);
+    if (!current && !RedrawLayer(layer, calls)) {
+        Replay(calls);
+        return;
+    }
+    frame_.AddCopy(layer.texture);
+}
+
+bool SdlRenderer::RedrawLayer(Layer& layer, std::span<const DrawCall> calls) {
+    if (layer.texture == kNoTexture || layer.size != outputSize_) {
+        DestroyLayerTexture(layer);
+        layer.drawn = true;
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              static_cast<int>(outputSize_.x), static_cast<int>(outputSize_.y));
+        if (texture == nullptr) {
+            LogSdlFailure("no layer texture; drawing the layer as it comes");
+            return false;
+        }
+        // Opaque all over, and copied pixel for pixel: blending would round its colours again.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        layer.texture = textures_.Add(texture);
+        layer.size = outputSize_;
+    }
+    // The layer is recorded as a frame of its own and handed to SDL straight away, into its
+    // picture; the frame in progress, and what SDL had in force for it, carry on after.
+    SdlFrame outer = std::exchange(frame_, SdlFrame{});
+    frame_.Begin({0, 0, 0, 0}, outputSize_);
+    Replay(calls);
+    SDL_Texture* const drawingTo = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    SDL_SetRenderTarget(renderer_, Find(layer.texture));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    drawCalls_ += frame_.Submit(
+        renderer_, [this](TextureId texture) { return Find(texture); }, software_);
+    SDL_SetRenderTarget(renderer_, drawingTo);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    frame_ = std::move(outer);
+    layer.calls.assign(calls.begin(), calls.end());
+    layer.textureUpdates = TextureUpdates();
+    // The frame's calls stay the same while its picture has changed.
+    showNextFrame_ = true;
+    return true;
+}
+
+void SdlRenderer::DestroyLayerTexture(Layer& layer) {
+    if (layer.texture != kNoTexture) {
+        DestroyTexture(layer.texture);
+    }
+    layer = Layer{};
+}
+
+void SdlRenderer::DropUndrawnLayers() {
+    for (auto it = layers_.begin(); it != layers_.end();) {
+        Layer& layer = it->second;
+        if (layer.drawn) {
+            layer.drawn = false;
+            ++it;
+            continue;
+        }
+        DestroyLayerTexture(layer);
+        it = layers_.erase(it);
+    }
 }
 
 Image SdlRenderer::ReadPixels() {

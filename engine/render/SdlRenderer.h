@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -40,6 +41,7 @@ public:
     // For a window, the size its frame had when it began: a resize shows from the next frame.
     Vec2 OutputSize() const override { return outputSize_; }
     Image ReadPixels() override;
+    void DrawLayer(const void* key, std::span<const DrawCall> calls) override;
 
     // The SDL geometry calls of the frame in progress, or of the last one once it has ended.
     int DrawCalls() const { return drawCalls_; }
@@ -60,6 +62,20 @@ private:
     // Hands SDL what the frame has recorded and not yet handed over.
     void Submit();
     SDL_Texture* Find(TextureId texture) const;
+
+    struct Layer {
+        TextureId texture = kNoTexture;
+        Vec2 size;
+        std::vector<DrawCall> calls;
+        std::uint64_t textureUpdates = 0;
+        bool drawn = false;
+    };
+    // Draws the calls into the layer's picture, made anew for a new output size; false, with
+    // nothing drawn, when SDL has no picture to draw into.
+    bool RedrawLayer(Layer& layer, std::span<const DrawCall> calls);
+    void DestroyLayerTexture(Layer& layer);
+    // Forgets the layers the last frame did without.
+    void DropUndrawnLayers();
 
     SDL_Renderer* renderer_;
     // Offscreen, the output itself; the renderer draws straight into it.
@@ -83,6 +99,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
+    std::unordered_map<const void*, Layer> layers_;
 };
 
 }  // namespace engine::render

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "engine/render/RecordingRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/OrthographicCamera.h"
+#include "engine/ui/StaticLayer.h"
 #include "engine/ui/WorldGraphic.h"
 
 namespace engine::ui {
@@ -30,8 +32,31 @@ void DrawWorld(render::Renderer& renderer, const SceneManager& scenes) {
     std::stable_sort(graphics.begin(), graphics.end(), [](const auto* a, const auto* b) {
         return a->SortingOrder() < b->SortingOrder();
     });
-    for (WorldGraphic* graphic : graphics) {
-        graphic->Draw(renderer, *camera);
+    std::vector<const StaticLayer*> layers;
+    layers.reserve(graphics.size());
+    for (const WorldGraphic* graphic : graphics) {
+        const StaticLayer* layer = graphic->GetGameObject().GetComponentInParent<StaticLayer>();
+        layers.push_back(layer != nullptr && layer->Enabled() ? layer : nullptr);
+    }
+    std::vector<const StaticLayer*> drawn;
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+        const StaticLayer* layer = layers[i];
+        if (layer == nullptr) {
+            graphics[i]->Draw(renderer, *camera);
+            continue;
+        }
+        if (std::ranges::find(drawn, layer) != drawn.end()) {
+            continue;
+        }
+        drawn.push_back(layer);
+        render::RecordingRenderer recorder(renderer.OutputSize());
+        recorder.BeginFrame({});
+        for (std::size_t j = i; j < graphics.size(); ++j) {
+            if (layers[j] == layer) {
+                graphics[j]->Draw(recorder, *camera);
+            }
+        }
+        renderer.DrawLayer(layer, recorder.Calls());
     }
 }
 

@@ -9,7 +9,8 @@ class SceneManager;
 namespace engine::ui {
 
 // Draws every enabled world graphic on an active object of the loaded scenes through the main
-// camera, by sorting order; without a camera nothing is drawn, since nothing says where.
+// camera, by sorting order; without a camera nothing is drawn, since nothing says where. The
+// graphics under a StaticLayer are drawn as one layer.
 void DrawWorld(render::Renderer& renderer, const SceneManager& scenes);
 
 // The whole frame's scenes: canvases by sort order with the world drawn among them at the

@@ -11,6 +11,7 @@
 #include "engine/ui/OrthographicCamera.h"
 #include "engine/ui/Polyline.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/StaticLayer.h"
 #include "engine/ui/tests/UiTestSupport.h"
 
 namespace engine::ui {
@@ -57,6 +58,21 @@ TEST_F(WorldRendererTest, SpritesAreDrawnBySortingOrderThenHierarchy) {
     AddSprite("Disabled", {2, 0, 0}, 0).SetEnabled(false);
     AddSprite("Inactive", {2, 0, 0}, 0).GetGameObject().SetActive(false);
     EXPECT_EQ(LeftEdges(), (std::vector<float>{120, 80, 40}));
+}
+
+TEST_F(WorldRendererTest, AStaticLayerIsDrawnTogetherWhereItsFirstGraphicComes) {
+    GameObject& sky = scene_.CreateObject("Sky");
+    sky.AddComponent<StaticLayer>();
+    AddSprite("Front", {2, 0, 0}, 5);
+    for (const auto& [x, order] : {std::pair{-2.0f, 1}, std::pair{-1.0f, 7}}) {
+        GameObject& cloud = sky.CreateChild("Cloud");
+        cloud.GetTransform().SetPosition({x, 0, 0});
+        cloud.AddComponent<SpriteRenderer>().SetSortingOrder(order);
+    }
+    AddSprite("Back", {0, 0, 0}, 0);
+    EXPECT_EQ(LeftEdges(), (std::vector<float>{80, 0, 40, 160}));
+    sky.GetComponent<StaticLayer>()->SetEnabled(false);
+    EXPECT_EQ(LeftEdges(), (std::vector<float>{80, 0, 160, 40}));
 }
 
 TEST_F(WorldRendererTest, SpritesFollowWorldScaleAndRotation) {

@@ -16,6 +16,7 @@
 #include "engine/ui/OrthographicCamera.h"
 #include "engine/ui/Polyline.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/StaticLayer.h"
 #include "engine/ui/WorldText.h"
 #include "src/audio/SoundManager.h"
 #include "src/content/GameData.h"
@@ -67,6 +68,8 @@ constexpr std::array<engine::Colour, 6> kLooks = {ui::Hex(0xF2453D), ui::Hex(0x1
 
 void Sky(engine::Scene& scene) {
     GameObject& sky = scene.CreateObject("Sky");
+    // Nothing in the sky moves; "Air" covers the whole view.
+    sky.AddComponent<engine::ui::StaticLayer>();
     constexpr float kWide = 40;
     Sprite(sky, "Air", {0, 0}, {kWide, 2 * kViewHalfHeight + 2}, ui::Hex(0x9ED8FF),
            ImageShape::Rectangle, -20);
