@@ -12,7 +12,6 @@ namespace {
 
 // Over the menus and subtitles, below the loading screen.
 constexpr int kNoticeSortOrder = 80;
-constexpr float kMargin = 60;
 constexpr float kPadding = 48;
 constexpr float kCardHeight = 900;
 constexpr float kFolderHeight = 200;
@@ -30,13 +29,13 @@ SaveNotice& AddSaveNoticeOverlay(engine::GameObject& appRoot, const SceneKit& ki
     // The dimmed screen takes every tap, so nothing behind the card reacts.
     engine::GameObject& screen = ui::Stretch(overlay, "Screen").GetGameObject();
     ui::Fill(screen, kDim, engine::ui::ImageShape::Rectangle);
-    const float width = kMenuCanvas.x - 2 * kMargin;
     engine::GameObject& card =
-        ui::Box(screen, "Card", {kMargin, (kMenuCanvas.y - kCardHeight) / 2, width, kCardHeight})
+        ui::Box(screen, "Card",
+                {kPageMargin, (kMenuCanvas.y - kCardHeight) / 2, kPageWidth, kCardHeight})
             .GetGameObject();
     ui::Fill(card, palette::kCard, engine::ui::ImageShape::RoundedRectangle, 40);
 
-    const float inner = width - 2 * kPadding;
+    const float inner = kPageWidth - 2 * kPadding;
     const float messageBottom = kPadding * 2 + kButtonHeight + kFolderHeight;
     engine::GameObject& message =
         ui::Box(card, "Message",
@@ -51,7 +50,7 @@ SaveNotice& AddSaveNoticeOverlay(engine::GameObject& appRoot, const SceneKit& ki
     notice._folder = &ui::AddText(folder, kit.ui.Body(), palette::kAccent);
 
     notice._okButton = &MenuButton(
-        card, "OkButton", {(width - kButtonWidth) / 2, kPadding, kButtonWidth, kButtonHeight},
+        card, "OkButton", {(kPageWidth - kButtonWidth) / 2, kPadding, kButtonWidth, kButtonHeight},
         "NOTICE_OK", palette::kButton, kit);
     notice._card = &screen;
     screen.SetActive(false);

@@ -26,6 +26,7 @@
 #include "src/games/balloons/NextLetter.h"
 #include "src/menustack/AnimatedOpacityGroup.h"
 #include "src/scenekit/GameMenus.h"
+#include "src/scenekit/LayoutNames.h"
 #include "src/scenekit/Palette.h"
 #include "src/scenekit/SubtitleBand.h"
 #include "src/scenekit/WorldSprite.h"
@@ -34,10 +35,9 @@
 namespace tovik {
 namespace {
 
-using engine::GameObject;
+using namespace layout;
 using engine::Vec3;
 using engine::physics::BodyType;
-using engine::ui::ImageShape;
 using engine::ui::SpriteRenderer;
 
 // The world: 10 units from the bottom of the screen to the top, centred on the origin.

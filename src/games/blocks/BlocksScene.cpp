@@ -23,6 +23,7 @@
 #include "src/games/blocks/ShapeSlot.h"
 #include "src/menustack/MenuManager.h"
 #include "src/scenekit/GameMenus.h"
+#include "src/scenekit/LayoutNames.h"
 #include "src/scenekit/LevelSelectPanel.h"
 #include "src/scenekit/Palette.h"
 #include "src/scenekit/SubtitleBand.h"
@@ -31,9 +32,8 @@
 namespace tovik {
 namespace {
 
-using engine::GameObject;
+using namespace layout;
 using engine::physics::BodyType;
-using engine::ui::ImageShape;
 using engine::ui::SpriteRenderer;
 
 // The world: 10 units from the bottom of the screen to the top, centred on the origin.

@@ -2,32 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/anim/ControllerLibrary.h"
-#include "engine/assets/AssetDatabase.h"
-#include "engine/core/tests/EngineFixture.h"
-#include "engine/render/RecordingRenderer.h"
-#include "engine/text/FontFiles.h"
-#include "engine/text/tests/TestFonts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "src/content/ContentKinds.h"
 #include "src/content/DataManager.h"
 #include "src/menus/AvatarMenu.h"
 #include "src/menus/ProfileMenu.h"
 #include "src/menustack/MenuManager.h"
 #include "src/scenekit/MenuPages.h"
+#include "src/scenekit/tests/SceneBuildTest.h"
 
 namespace tovik {
 namespace {
-
-namespace fs = std::filesystem;
 
 // What a fingertip needs, in units of the 1080 x 1920 menu canvas.
 constexpr float kSmallestControl = 110;
@@ -40,25 +29,20 @@ struct Box {
 };
 
 // The profile screens as the main scene lays them out, with the app's fonts and avatars.
-class ProfilePagesTest : public engine::testing::EngineTest {
+class ProfilePagesTest : public testing::SceneBuildTest {
 protected:
     void SetUp() override {
-        if (!engine::text::testing::FontInstalled(engine::text::kAndikaRegularFile)) {
-            GTEST_SKIP() << "the app's font is not installed";
+        SceneBuildTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        kit_ = ui::UiKit::Open(renderer_);
-        ASSERT_NE(kit_, nullptr);
-        engine::assets::AssetDatabase::SetCurrent(&assets_);
         engine_.CreateObject("DataManager").AddComponent<DataManager>();
         auto& canvas = root_.AddComponent<engine::ui::Canvas>();
         canvas.SetReferenceResolution(kMenuCanvas);
         canvas.SetOutputSize(kMenuCanvas);
-        sceneKit_.emplace(SceneKit{*kit_, controllers_});
         AddProfilePages(root_, menus_, *sceneKit_);
         Frames(1);
     }
-
-    void TearDown() override { engine::assets::AssetDatabase::SetCurrent(nullptr); }
 
     // Past the show animation, which scales the panel.
     void ShowPage(MenuType type) {
@@ -95,11 +79,6 @@ protected:
         }
     }
 
-    engine::render::RecordingRenderer renderer_{{1080, 1920}};
-    std::unique_ptr<ui::UiKit> kit_;
-    engine::anim::ControllerLibrary controllers_{fs::path(TOVIK_CONTENT_DIR) / "anim"};
-    engine::assets::AssetDatabase assets_{fs::path(TOVIK_CONTENT_DIR) / "assets", ContentKinds()};
-    std::optional<SceneKit> sceneKit_;
     engine::GameObject& root_ = engine_.CreateObject("Menus");
     MenuManager& menus_ = root_.AddComponent<MenuManager>();
 };
