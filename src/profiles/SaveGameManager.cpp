@@ -226,6 +226,9 @@ bool SaveGameManager::SavePlayer(const PlayerData& player) {
         LogBadId(player);
         return true;
     }
+    if (savedPlayers_.Unchanged(*path, player)) {
+        return true;
+    }
     struct stat status {};
     const bool appears = ::lstat(path->c_str(), &status) != 0 && errno == ENOENT;
     const bool marked = std::ranges::any_of(marks_, [&path](const std::filesystem::path& mark) {
@@ -236,7 +239,7 @@ bool SaveGameManager::SavePlayer(const PlayerData& player) {
             marks_.push_back(std::move(*mark));
         }
     }
-    if (const std::string failure = WriteSaveFile(*path, player); !failure.empty()) {
+    if (const std::string failure = savedPlayers_.Write(*path, player); !failure.empty()) {
         LogFailure(failure, *path);
         return false;
     }
@@ -332,6 +335,7 @@ bool SaveGameManager::DeletePlayerFile(const std::string& uniqueId) {
         LogFailure(failure, playersFolder_);
         return false;
     }
+    savedPlayers_.Forget(*path);
     // unlink removes neither a folder nor what a symbolic link points to.
     if (::unlink(path->c_str()) != 0 && errno != ENOENT) {
         LogFailure("File cannot be deleted " + LastErrorReason(), *path);

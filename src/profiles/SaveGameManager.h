@@ -12,6 +12,7 @@
 #include "engine/core/SingleInstance.h"
 #include "src/profiles/ProfileFolder.h"
 #include "src/profiles/SaveProblem.h"
+#include "src/profiles/UnchangedSaves.h"
 #include "src/profiles/UsersData.h"
 
 namespace tovik {
@@ -96,6 +97,7 @@ private:
     // Marks of the files that appeared or went since "users.txt" was last written.
     std::vector<std::filesystem::path> marks_;
     std::vector<SaveProblem> problems_;
+    UnchangedSaves<PlayerData> savedPlayers_;
 };
 
 }  // namespace tovik

@@ -186,6 +186,32 @@ TEST_F(SaveGameManagerTest, AFileThatAlreadyHoldsTheProfileIsLeftAlone) {
     EXPECT_EQ(FileBytes(PlayerFile('2')), EncodeRecordFile(*luis));
 }
 
+// A save skips a child whose data and file are as it left them; a file that anything else has
+// touched since must still be put right.
+TEST_F(SaveGameManagerTest, AFileTouchedSinceTheLastSaveIsWrittenAgainThoughTheChildIsUnchanged) {
+    Restart();
+    const auto ana = AddProfile(Id('1'), "Ana");
+    manager_->SaveData();
+    const Bytes saved = EncodeRecordFile(*ana);
+    const struct {
+        const char* change;
+        void (*touch)(const fs::path&);
+    } kChanges[] = {
+        {"replaced by another file",
+         [](const fs::path& file) {
+             fs::remove(file);
+             std::ofstream(file, std::ios::binary) << "not a profile";
+         }},
+        {"removed", [](const fs::path& file) { fs::remove(file); }},
+    };
+    for (const auto& change : kChanges) {
+        change.touch(PlayerFile('1'));
+        ASSERT_NE(FileBytes(PlayerFile('1')), saved) << change.change;
+        manager_->SaveData();
+        EXPECT_EQ(FileBytes(PlayerFile('1')), saved) << change.change;
+    }
+}
+
 TEST_F(SaveGameManagerTest, AnIndexBeyondTheProfilesFoundGivesTheFirstChildAndIsWrittenBack) {
     Restart();
     AddProfile(Id('1'), "Ana");
