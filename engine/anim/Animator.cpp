@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "engine/anim/AnimatedVisual.h"
@@ -74,6 +75,17 @@ void Animator::Update() {
         clock_ == AnimatorClock::Game ? clock.DeltaTime() : clock.UnscaledDeltaTime();
     runtime_.Advance(delta,
                      [this](std::size_t, std::string_view name) { OnAnimationEvent.Raise(name); });
+    ApplySamples();
+}
+
+void Animator::PlayToEndAtOnce() {
+    const auto raise = [this](std::size_t, std::string_view name) { OnAnimationEvent.Raise(name); };
+    runtime_.Advance(0, raise);
+    double rest = 0;
+    for (std::size_t layer = 0; layer < runtime_.LayerCount(); ++layer) {
+        rest = std::max(rest, runtime_.StateLength(layer) - runtime_.TimeInState(layer));
+    }
+    runtime_.Advance(static_cast<float>(rest), raise);
     ApplySamples();
 }
 

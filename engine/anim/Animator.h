@@ -42,6 +42,10 @@ public:
     }
     double NormalisedTime(std::size_t layer = 0) const { return runtime_.NormalisedTime(layer); }
 
+    // Takes the transitions the parameters call for now and lands at the end of the states they
+    // enter, as if those had played, events and all: for what should simply be there.
+    void PlayToEndAtOnce();
+
     // The name of each controller event as its time in a state is crossed.
     engine::Event<std::string_view> OnAnimationEvent;
 

@@ -62,6 +62,10 @@ std::uint32_t ControllerRuntime::CurrentStateHash(std::size_t layer) const {
     return layers_.at(layer).CurrentState().fullNameHash;
 }
 
+double ControllerRuntime::StateLength(std::size_t layer) const {
+    return layers_.at(layer).CurrentState().length;
+}
+
 double ControllerRuntime::TimeInState(std::size_t layer) const {
     return layers_.at(layer).TimeInState();
 }

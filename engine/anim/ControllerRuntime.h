@@ -52,6 +52,8 @@ public:
     const std::string& CurrentStateName(std::size_t layer) const;
     std::uint32_t CurrentStateHash(std::size_t layer) const;
     double TimeInState(std::size_t layer) const;
+    // Seconds; 0 for a state that is done the moment it starts.
+    double StateLength(std::size_t layer) const;
     // Time in state over its length. It passes 1 once the length has elapsed and keeps growing,
     // for looping and non-looping states alike; a state of length 0 reports 1 from the start.
     double NormalisedTime(std::size_t layer) const;

@@ -96,6 +96,9 @@ void BaseMenu::Animate(bool show, std::function<void()> onComplete) {
         return;
     }
     _animator->SetBool("Show", show);
+    if (show && std::exchange(showNextAtOnce_, false)) {
+        _animator->PlayToEndAtOnce();
+    }
     StartRoutine(show ? AwaitAnimation(kShowMenuState, "show", std::move(onComplete))
                       : AwaitAnimation(kHideMenuState, "hide", std::move(onComplete)));
 }

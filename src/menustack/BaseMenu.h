@@ -55,6 +55,8 @@ public:
     // once, then call `onComplete` (may be empty). A menu without animator completes at once.
     virtual void Show(std::function<void()> onComplete);
     virtual void Hide(std::function<void()> onComplete);
+    // The next show lands at its end at once, with its completion, instead of playing.
+    void ShowNextAtOnce() { showNextAtOnce_ = true; }
     // Receives the menu's data before it is shown; a menu expecting a kind of data takes it only
     // if it is of that kind. The base has no use for data.
     virtual void SetData(std::shared_ptr<const engine::assets::Asset>) {}
@@ -76,6 +78,7 @@ private:
                                    std::function<void()> onComplete);
 
     AnimatedOpacityGroup* group_ = nullptr;
+    bool showNextAtOnce_ = false;
     // The button listened to, which may be replaced or destroyed before the menu is.
     engine::Weak<engine::ui::Button> listenedBackButton_;
 };

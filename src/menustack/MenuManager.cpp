@@ -122,6 +122,9 @@ void MenuManager::Present(BaseMenu& menu) {
     menu.OnBack.Subscribe(this, &MenuManager::Back);
     menu.GetGameObject().SetAsLastSibling();
     OnMenuShown.Raise();
+    if (_firstMenuAtOnce && !std::exchange(presentedAny_, true)) {
+        menu.ShowNextAtOnce();
+    }
     menu.Show(WhileAlive([this] { EndSwitch({}); }));
 }
 

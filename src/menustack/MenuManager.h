@@ -26,6 +26,9 @@ class MenuManager : public engine::Component, public engine::SingleInstance<Menu
 public:
     // Set by the scene builder; the first menu of a type is the one shown for it.
     std::vector<BaseMenu*> _menus;
+    // The first menu this manager shows is simply there, with nothing to come from: the app's
+    // first screen at launch.
+    bool _firstMenuAtOnce = false;
 
     // Hides the current menu, pushing it on the stack, then shows the menu of `type` with
     // `data`. Nothing happens when that type is current already (its data stays) or the scene
@@ -66,6 +69,7 @@ private:
     BaseMenu* current_ = nullptr;
     std::vector<BaseMenu*> stack_;
     bool switching_ = false;
+    bool presentedAny_ = false;
     std::function<void()> pending_;
 };
 

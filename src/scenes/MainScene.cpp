@@ -113,6 +113,7 @@ void Menus(engine::Scene& scene, const SceneKit& kit, UISideBar& sideBar) {
     engine::GameObject& root = scene.CreateObject("Menus");
     ui::ScreenCanvas(root, kMenuCanvas);
     auto& menus = root.AddComponent<MenuManager>();
+    menus._firstMenuAtOnce = true;
     StaticPage(root, menus, kit, MenuType::ProfileInfo, "MENU_PROFILE_INFO_TITLE",
                "MENU_PROFILE_INFO_TEXT");
     AddProfilePages(root, menus, kit);

@@ -1,6 +1,10 @@
 #include "engine/anim/Animator.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimatedVisual.h"
@@ -68,6 +72,22 @@ TEST_F(AnimatorTest, ReachesTheStateAndNormalisedTimeOneOnlyAfterTheStateLength)
     EXPECT_GE(animator_.NormalisedTime(), 1.0);
     EXPECT_FLOAT_EQ(panel_.GetTransform().LocalScale().x, 1.0f);
     EXPECT_FLOAT_EQ(panel_.GetComponent<Fader>()->opacity, 1.0f);
+}
+
+TEST_F(AnimatorTest, PlayingToTheEndAtOnceLandsWhereTheStateEndsWithItsEvents) {
+    Frames(1);
+    std::vector<std::string> events;
+    animator_.OnAnimationEvent.Subscribe(
+        [&events](std::string_view name) { events.emplace_back(name); });
+    animator_.SetBool("Show", true);
+    animator_.PlayToEndAtOnce();
+    EXPECT_EQ(animator_.CurrentStateName(), "BaseLayer.ShowMenu");
+    EXPECT_GE(animator_.NormalisedTime(), 1.0);
+    EXPECT_FLOAT_EQ(panel_.GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(panel_.GetComponent<Fader>()->opacity, 1.0f);
+    EXPECT_EQ(events, std::vector<std::string>{"Shown"});
+    Frames(1);
+    EXPECT_EQ(events.size(), 1u) << "no event twice";
 }
 
 TEST_F(AnimatorTest, AGameClockAnimatorWaitsOutAPauseWhileAnUnscaledOneGoesOn) {

@@ -50,6 +50,25 @@ TEST_F(MenuManagerTest, ShowingAMenuHidesTheCurrentOneFirstAndStacksIt) {
         << "the shown menu is drawn over the others";
 }
 
+TEST_F(MenuManagerTest, AFirstMenuShownAtOnceIsThereAtOnceAndTheNextOnesPlay) {
+    manager_._firstMenuAtOnce = true;
+    RecordingMenu& a = AddMenu(MenuType::Report, "A");
+    AddMenu(MenuType::About, "B");
+    Frames(1);
+
+    manager_.ShowMenu(MenuType::Report);
+    EXPECT_EQ(journal_.entries, (Names{"A show", "A shown"}));
+    EXPECT_EQ(a.Opacity(), 1);
+    EXPECT_FALSE(manager_.IsSwitching());
+
+    journal_.entries.clear();
+    manager_.ShowMenu(MenuType::About);
+    Frames(5);
+    EXPECT_EQ(journal_.entries, (Names{"A hide"})) << "the next switch plays as ever";
+    Settle();
+    EXPECT_EQ(journal_.entries, (Names{"A hide", "A hidden", "B show", "B shown"}));
+}
+
 TEST_F(MenuManagerTest, TheCurrentTypeAndTypesWithoutMenuChangeNothing) {
     RecordingMenu& a = AddMenu(MenuType::Report, "A");
     Frames(1);
