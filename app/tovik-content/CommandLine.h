@@ -13,7 +13,11 @@ struct CommandLine {
     Command command;
     std::filesystem::path contentDir;
     std::filesystem::path outDir;
+    // How many clips are made at a time; unset: one per processor.
+    std::optional<unsigned> processes;
 };
+
+inline constexpr unsigned kMostProcesses = 256;
 
 struct ParsedCommandLine {
     std::optional<CommandLine> options;

@@ -69,37 +69,32 @@ public:
     Builder(const std::filesystem::path& out, Synthesizers& synthesizers, std::ostream& log)
         : out_(out), maker_(synthesizers), cache_(out / "cache"), log_(log) {}
 
-    // Every job on a pool of workers, one per processor; what `processes` copies of this
-    // process made ahead the pool finds in the cache.
+    // Every job on a pool of workers, one per processor; what the copies of this process
+    // made ahead, `processes` at a time, the pool finds in the cache.
     std::vector<ClipResult> MakeClips(const std::vector<ClipJob>& jobs, unsigned processes) {
-        const std::vector<bool> madeAhead =
-            processes > 1 ? MakeMissingInProcesses(jobs, processes) : std::vector<bool>{};
-        std::vector<BuildProgress> progress;
         for (const ClipLanguage language : kLanguages) {
-            progress.emplace_back(
+            progress_.emplace_back(
                 log_, std::string(LanguageName(language)),
                 static_cast<std::size_t>(std::ranges::count_if(
                     jobs, [&](const ClipJob& job) { return job.slot->language == language; })));
         }
+        const std::vector<bool> madeAhead =
+            processes > 0 ? MakeMissingInProcesses(jobs, processes) : std::vector<bool>{};
         std::vector<ClipResult> results(jobs.size());
         std::atomic<std::size_t> next = 0;
         std::mutex logLock;
-        bool announced = false;
         const auto work = [&] {
             for (std::size_t i = next++; i < jobs.size(); i = next++) {
                 results[i] = MakeClip(*jobs[i].slot);
-                if (i < madeAhead.size() && madeAhead[i] &&
-                    results[i].origin == Origin::FromCache) {
+                const bool ahead = i < madeAhead.size() && madeAhead[i];
+                if (ahead && results[i].origin == Origin::FromCache) {
                     results[i].origin = Origin::Synthesized;
+                    results[i].madeNow = true;
                 }
-                const std::lock_guard lock(logLock);
-                if (results[i].madeNow && !announced) {
-                    announced = true;
-                    log_ << "tovik-content: building the clips that changed into " << out_.string()
-                         << '\n';
+                if (!ahead) {
+                    const std::lock_guard lock(logLock);
+                    Advance(*jobs[i].slot, results[i].madeNow);
                 }
-                progress[static_cast<std::size_t>(jobs[i].slot->language)].Advance(
-                    results[i].madeNow);
             }
         };
         {
@@ -158,18 +153,30 @@ private:
                 keys.push_back(*key);
             }
         }
-        RunInProcesses(missing.size(), processes, [&](std::size_t k) {
+        std::vector<bool> made(jobs.size(), false);
+        const auto make = [&](std::size_t k) {
             const ClipSlot& slot = *jobs[missing[k]].slot;
             std::string error;
             if (const auto clip = maker_.Make(*slot.source, slot.language, error)) {
                 cache_.Store(keys[k], *clip, error);
             }
-        });
-        std::vector<bool> made(jobs.size(), false);
-        for (std::size_t k = 0; k < missing.size(); ++k) {
+        };
+        RunInProcesses(missing.size(), processes, make, [&](std::size_t k) {
             made[missing[k]] = cache_.Has(keys[k]);
-        }
+            if (made[missing[k]]) {
+                Advance(*jobs[missing[k]].slot, true);
+            }
+        });
         return made;
+    }
+
+    // Counts one job of the slot's language done; a clip made now is announced first.
+    void Advance(const ClipSlot& slot, bool madeNow) {
+        if (madeNow && !announced_) {
+            announced_ = true;
+            log_ << "tovik-content: building the clips that changed into " << out_.string() << '\n';
+        }
+        progress_[static_cast<std::size_t>(slot.language)].Advance(madeNow);
     }
 
     ClipResult MakeClip(const ClipSlot& slot) {
@@ -201,6 +208,8 @@ private:
     ClipMaker maker_;
     ClipCache cache_;
     std::ostream& log_;
+    std::vector<BuildProgress> progress_;
+    bool announced_ = false;
 };
 
 void Count(Origin origin, BuildTotals& totals) {

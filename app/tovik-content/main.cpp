@@ -24,7 +24,7 @@ int Fail(const std::vector<std::string>& errors) {
     return 1;
 }
 
-int Build(const ContentPlan& plan, const std::filesystem::path& out) {
+int Build(const ContentPlan& plan, const std::filesystem::path& out, unsigned processes) {
     const auto started = std::chrono::steady_clock::now();
     std::string error;
     auto voices = OpenLanguageVoices(error);
@@ -32,8 +32,7 @@ int Build(const ContentPlan& plan, const std::filesystem::path& out) {
         return Fail({error});
     }
     Synthesizers synthesizers{*voices->english, *voices->spanish, SynthRecipeRenderer()};
-    const BuildOutcome outcome = BuildContent(plan, out, synthesizers, std::cout,
-                                              std::max(1u, std::thread::hardware_concurrency()));
+    const BuildOutcome outcome = BuildContent(plan, out, synthesizers, std::cout, processes);
     if (!outcome.errors.empty()) {
         return Fail(outcome.errors);
     }
@@ -72,5 +71,6 @@ int main(int argc, char** argv) {
         ReportMissingClips(plan, options.outDir, std::cout);
         return 0;
     }
-    return Build(plan, options.outDir);
+    return Build(plan, options.outDir,
+                 options.processes.value_or(std::max(1u, std::thread::hardware_concurrency())));
 }

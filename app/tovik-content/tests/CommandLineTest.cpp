@@ -11,8 +11,12 @@ TEST(CommandLineTest, TakesTheCommandAndBothFolders) {
     EXPECT_EQ(parsed.options->command, Command::Check);
     EXPECT_EQ(parsed.options->contentDir, "c");
     EXPECT_EQ(parsed.options->outDir, "build/content");
-    EXPECT_EQ(ParseCommandLine({"build", "--content", "c", "--out", "o"}).options->command,
-              Command::Build);
+    const auto build = ParseCommandLine({"build", "--content", "c", "--out", "o"});
+    EXPECT_EQ(build.options->command, Command::Build);
+    EXPECT_FALSE(build.options->processes) << "one per processor unless told";
+    EXPECT_EQ(ParseCommandLine({"build", "--content", "c", "--out", "o", "--processes", "1"})
+                  .options->processes,
+              1u);
 }
 
 TEST(CommandLineTest, RefusesWhatItCannotRunWithTheReason) {
@@ -25,6 +29,11 @@ TEST(CommandLineTest, RefusesWhatItCannotRunWithTheReason) {
         {{"build", "--content", "c"}, "both --content DIR and --out DIR are needed"},
         {{"build", "--content", "c", "--out"}, "unknown or incomplete option \"--out\""},
         {{"build", "--content", "c", "--out", "o", "--fast"}, "unknown or incomplete option"},
+        {{"build", "--content", "c", "--out", "o", "--processes", "0"},
+         "--processes takes a whole number from 1 to 256, not \"0\""},
+        {{"build", "--content", "c", "--out", "o", "--processes", "4x"}, "--processes takes"},
+        {{"build", "--content", "c", "--out", "o", "--processes", "-1"}, "--processes takes"},
+        {{"build", "--content", "c", "--out", "o", "--processes", "257"}, "--processes takes"},
     };
     for (const auto& expected : cases) {
         const auto parsed = ParseCommandLine(expected.arguments);

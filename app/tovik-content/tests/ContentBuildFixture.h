@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -12,11 +13,35 @@
 #include "app/tovik-content/ContentBuild.h"
 #include "app/tovik-content/ContentPlan.h"
 #include "app/tovik-content/ContentSources.h"
+#include "app/tovik-content/FileBytes.h"
 #include "app/tovik-content/SoundAsset.h"
 #include "app/tovik-content/tests/FakeSynthesizers.h"
 #include "engine/core/tests/TempFolder.h"
 
 namespace tovik::content::testing {
+
+using FileTree = std::map<std::string, std::vector<std::uint8_t>>;
+
+// Every file of a build, by its path inside the output folder.
+inline FileTree EveryFile(const std::filesystem::path& root) {
+    FileTree files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file()) {
+            files[std::filesystem::relative(entry.path(), root).string()] =
+                ReadFileBytes(entry.path()).value_or(std::vector<std::uint8_t>{});
+        }
+    }
+    return files;
+}
+
+inline void ExpectSameFiles(const FileTree& made, const FileTree& expected) {
+    EXPECT_EQ(made.size(), expected.size());
+    for (const auto& [path, bytes] : expected) {
+        const auto found = made.find(path);
+        EXPECT_TRUE(found != made.end() && found->second == bytes)
+            << path << " differs or is missing";
+    }
+}
 
 // A content folder and an output folder of their own, built with fake synthesizers.
 class ContentBuildFixture : public ::testing::Test {
@@ -66,7 +91,7 @@ protected:
     // What the last build said.
     std::ostringstream log_;
     // Copies of the test that make the missing clips first; 1 makes them all in the test.
-    unsigned processes_ = 1;
+    unsigned processes_ = 0;
 };
 
 }  // namespace tovik::content::testing

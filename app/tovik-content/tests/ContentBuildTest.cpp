@@ -121,18 +121,6 @@ TEST_F(ContentBuildTest, ARebuildMakesOnlyWhatChangedAndRemovesWhatLostItsSource
     EXPECT_EQ(Asset("VO_BALLOONS_START")["_clips_ES"], json::array());
 }
 
-// Every file of a build, by its path inside the output folder.
-std::map<std::string, std::vector<std::uint8_t>> EveryFile(const std::filesystem::path& root) {
-    std::map<std::string, std::vector<std::uint8_t>> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file()) {
-            files[std::filesystem::relative(entry.path(), root).string()] =
-                ReadFileBytes(entry.path()).value_or(std::vector<std::uint8_t>{});
-        }
-    }
-    return files;
-}
-
 TEST_F(ContentBuildTest, ABuildInSeveralProcessesMakesTheSameBytesAsOneInThisProcess) {
     Write("localization/en.json", {{"VO_BALLOONS_START", "Let's pop!"},
                                    {"VO_BALLOONS_FINISH", "All popped!"},
@@ -150,14 +138,12 @@ TEST_F(ContentBuildTest, ABuildInSeveralProcessesMakesTheSameBytesAsOneInThisPro
     const BuildTotals together = BuildCleanly();
     EXPECT_EQ(together.synthesized, alone.synthesized);
     EXPECT_EQ(together.fromCache, 0);
+    EXPECT_EQ(together.made, alone.made) << "made in the copies is made, not up to date";
+    EXPECT_NE(log_.str().find("building the clips that changed"), std::string::npos) << log_.str();
+    EXPECT_NE(log_.str().find("  en 2/2"), std::string::npos) << "progress as the copies end";
     EXPECT_EQ(english_.TakeSpoken(), std::vector<std::string>{}) << "the copies spoke";
     EXPECT_EQ(recipes_.TakeRendered(), 0);
-    const auto made = EveryFile(Out());
-    ASSERT_EQ(made.size(), expected.size());
-    for (const auto& [path, bytes] : expected) {
-        ASSERT_TRUE(made.contains(path)) << path;
-        EXPECT_TRUE(made.at(path) == bytes) << path << " differs";
-    }
+    ExpectSameFiles(EveryFile(Out()), expected);
 }
 
 TEST_F(ContentBuildTest, ARecordingReplacesTheSynthesizedClip) {

@@ -37,7 +37,7 @@ Decoded Decode(const std::filesystem::path& file) {
 
 class RealVoicesTest : public ContentBuildFixture {
 protected:
-    BuildOutcome BuildWithAppVoices() {
+    BuildOutcome BuildWithAppVoices(unsigned processes = 0) {
         const auto plan = Plan();
         std::string error;
         auto voices = OpenLanguageVoices(error);
@@ -47,7 +47,7 @@ protected:
         }
         Synthesizers synthesizers{*voices->english, *voices->spanish, SynthRecipeRenderer()};
         std::ostringstream log;
-        return BuildContent(*plan, Out(), synthesizers, log);
+        return BuildContent(*plan, Out(), synthesizers, log, processes);
     }
 };
 
@@ -88,6 +88,21 @@ TEST_F(RealVoicesTest, EveryClipLastsAsLongAsItsAssetSays) {
             asset["_clipLengths_" + clip.language][0].get<float>(),
             static_cast<float>(decoded.frames) / static_cast<float>(decoded.sampleRate));
     }
+}
+
+// The voices' speech depends on what they said before; each clip made in a fresh copy of the
+// tool is said the same, however many copies share the work and in whatever order.
+TEST_F(RealVoicesTest, AnyNumberOfProcessesMakesTheSameBytes) {
+    Write("localization/en.json", {{"VO_GENERIC_SUCCESS", "Great job!"},
+                                   {"VO_GENERIC_TRY_AGAIN", "Let's try that one again."},
+                                   {"VO_BALLOONS_START", "Pop the balloon with the letter A!"}});
+    Write("localization/es.json",
+          {{"VO_GENERIC_SUCCESS", "¡Muy bien!"}, {"VO_GENERIC_TRY_AGAIN", "¡Probemos otra vez!"}});
+    ASSERT_EQ(BuildWithAppVoices(1).errors, std::vector<std::string>{});
+    const auto oneAtATime = EveryFile(Out());
+    std::filesystem::remove_all(Out());
+    ASSERT_EQ(BuildWithAppVoices(3).errors, std::vector<std::string>{});
+    ExpectSameFiles(EveryFile(Out()), oneAtATime);
 }
 
 }  // namespace
