@@ -94,12 +94,13 @@ void CheckPageEmotions(const std::vector<const BookPageData*>& pages,
                 other = true;
             }
         }
-        const std::string whom = std::string(EnumName(page->Gender())) +
-                                 (page->Plural() ? ", plural" : ", singular");
+        const std::string whom =
+            std::string(EnumName(page->Gender())) + (page->Plural() ? ", plural" : ", singular");
         if (!own) {
             database.Report({page->Path(), "_emotion",
-                             std::string(EnumName(page->Emotion())) + " has no EmotionData with a "
-                                                                     "picture and a sound for " +
+                             std::string(EnumName(page->Emotion())) +
+                                 " has no EmotionData with a "
+                                 "picture and a sound for " +
                                  whom});
         }
         if (!other) {

@@ -69,9 +69,11 @@ TEST(ContentCheckerTest, APageNeedsItsFeelingAndAnotherForItsGenderAndNumber) {
         "_gender": "Male", "_plural": true, "_sprite": "😊"})");
     // Each page on its own: served; no other face for her; no entry at all; a face without a
     // word, and the only other entry for them without a face; and a page that asks nothing.
-    tree.Write("served.json", R"({"kind": "BookPageData", "_emotion": "Happy", "_gender": "Male"})");
+    tree.Write("served.json",
+               R"({"kind": "BookPageData", "_emotion": "Happy", "_gender": "Male"})");
     tree.Write("alone.json", R"({"kind": "BookPageData", "_emotion": "Sad", "_gender": "Female"})");
-    tree.Write("unknown.json", R"({"kind": "BookPageData", "_emotion": "Shy", "_gender": "Female"})");
+    tree.Write("unknown.json",
+               R"({"kind": "BookPageData", "_emotion": "Shy", "_gender": "Female"})");
     tree.Write("group.json", R"({"kind": "BookPageData", "_emotion": "Happy", "_gender": "Male",
         "_plural": true})");
     tree.Write("quiet.json", R"({"kind": "BookPageData", "_emotion": "None", "_gender": "Female",

@@ -39,7 +39,8 @@ std::vector<std::string_view> BookSelectMenu::MissingReferences() const {
 void BookSelectMenu::AddEventListeners() {
     BaseMenu::AddEventListeners();
     if (_scrollRectFocus != nullptr) {
-        _scrollRectFocus->OnItemIndexChanged.Subscribe(this, &BookSelectMenu::HandleItemIndexChange);
+        _scrollRectFocus->OnItemIndexChanged.Subscribe(this,
+                                                       &BookSelectMenu::HandleItemIndexChange);
     }
     if (_rightArrow != nullptr) {
         _rightArrow->OnClick.Subscribe(this, &BookSelectMenu::HandleRightArrow);

@@ -45,17 +45,18 @@ constexpr const char* kBookController = "faces_book";
 constexpr const char* kQuestionController = "faces_question";
 
 // The books on the shelf, in the order the carousel shows them.
-constexpr std::array<const char*, 3> kBooks = {"Tovik/Book/BookPolarBrrr",
-                                               "Tovik/Book/BookEarlyBird",
-                                               "Tovik/Book/BookMonkeySee"};
+constexpr std::array<const char*, 3> kBooks = {
+    "Tovik/Book/BookPolarBrrr", "Tovik/Book/BookEarlyBird", "Tovik/Book/BookMonkeySee"};
 // Where the faces and feeling words of every feeling, gender and number are.
 constexpr std::string_view kEmotionFolder = "Tovik/Emotion/";
 constexpr std::array<const char*, 4> kLeafLooks = {"🍂", "🍁", "🍃", "🍂"};
 // More than any page or cover of the books stands on it.
 constexpr int kFigures = 12;
 
-constexpr Vec2 kBook{1400, 830};
-constexpr Vec2 kPage{1320, 700};
+// The book stands above the subtitles' band, clear of the bar's corners.
+constexpr Vec2 kBook{1300, 780};
+constexpr Vec2 kBookCentre{-80, 120};
+constexpr Vec2 kPage{1230, 700};
 constexpr Vec2 kCover{560, 640};
 constexpr float kCoverSpacing = 90;
 constexpr engine::Colour kWall = ui::Hex(0xFFF1DC);
@@ -65,7 +66,8 @@ constexpr engine::Colour kPaper = ui::Hex(0xFFFBF2);
 
 // A child of `parent` of `size`, its centre `offset` from the parent's centre, so that it
 // stays in the middle whatever the screen's shape and scales about its own middle.
-engine::ui::RectTransform& Centred(GameObject& parent, std::string name, Vec2 size, Vec2 offset = {}) {
+engine::ui::RectTransform& Centred(GameObject& parent, std::string name, Vec2 size,
+                                   Vec2 offset = {}) {
     auto& rect = parent.CreateChild(std::move(name)).AddComponent<engine::ui::RectTransform>();
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SetPivot({0.5f, 0.5f});
@@ -90,7 +92,9 @@ PagePicture& PictureCard(GameObject& card, Vec2 size, const SceneKit& kit) {
         figures.push_back(&figure.GetGameObject().AddComponent<engine::ui::Image>());
     }
     auto& picture = card.AddComponent<PagePicture>();
-    picture.Wire({.sky = &sky, .ground = &ground, .figures = std::move(figures),
+    picture.Wire({.sky = &sky,
+                  .ground = &ground,
+                  .figures = std::move(figures),
                   .pictures = &kit.ui.Pictures()});
     return picture;
 }
@@ -108,7 +112,8 @@ void Room(engine::Scene& scene, const SceneKit& kit) {
     spawner._leafParent = &leaves;
     spawner._leafTemplate.emplace("Leaf", [&kit, &canvas](GameObject& root) {
         root.AddComponent<engine::ui::RectTransform>();
-        auto& image = ui::Stretch(root, "Picture").GetGameObject().AddComponent<engine::ui::Image>();
+        auto& image =
+            ui::Stretch(root, "Picture").GetGameObject().AddComponent<engine::ui::Image>();
         auto& leaf = root.AddComponent<Leaf>();
         leaf._leafImage = &image;
         leaf._leafVariations.assign(kLeafLooks.begin(), kLeafLooks.end());
@@ -124,18 +129,32 @@ struct Book {
     engine::ui::Button* next;
 };
 
+// A big round arrow by the screen's right edge, beside the book whatever the screen's shape.
+engine::ui::Button& NextButton(GameObject& book, const SceneKit& kit) {
+    GameObject& root = *book.Parent();
+    auto& rect = root.CreateChild("NextButton").AddComponent<engine::ui::RectTransform>();
+    rect.SetAnchors({1, 0.5f}, {1, 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition({-150, kBookCentre.y});
+    rect.SetSizeDelta({210, 210});
+    ui::Fill(rect.GetGameObject(), palette::kButton, ImageShape::Circle);
+    Picture(rect.GetGameObject(), "Picture", {45, 45, 120, 120})
+        .SetTexture(kit.ui.Pictures().Picture("➡️"));
+    return rect.GetGameObject().AddComponent<engine::ui::Button>();
+}
+
 Book OpenBook(engine::Scene& scene, const SceneKit& kit) {
     GameObject& root = scene.CreateObject("Book");
     ui::ScreenCanvas(root, kLandscapeCanvas, 1);
-    GameObject& book = Centred(root, "Cover", kBook, {0, -40}).GetGameObject();
+    GameObject& book = Centred(root, "Cover", kBook, kBookCentre).GetGameObject();
     book.AddComponent<AnimatedOpacityGroup>().SetBlocksInput(false);
     ui::Fill(book, kBinding, ImageShape::RoundedRectangle, 48);
-    GameObject& page = Centred(book, "Page", kPage, {0, 25}).GetGameObject();
+    GameObject& page = Centred(book, "Page", kPage).GetGameObject();
     PagePicture& picture = PictureCard(page, kPage, kit);
-    auto& next = MenuButton(book, "NextButton", {kBook.x - 330, 10, 300, 90}, "MENU_NEXT_PAGE",
-                            palette::kButton, kit);
+    engine::ui::Button& next = NextButton(book, kit);
     // The animator on the scene's object plays the book open, closed and its page turning.
-    auto& animator = book.AddComponent<engine::anim::Animator>(kit.controllers.Get(kBookController));
+    auto& animator =
+        book.AddComponent<engine::anim::Animator>(kit.controllers.Get(kBookController));
     return {&animator, &picture, &next};
 }
 
@@ -181,7 +200,8 @@ void BuildCover(GameObject& root, const SceneKit& kit) {
     root.AddComponent<engine::ui::RectTransform>().SetSizeDelta(kCover);
     GameObject& shown = ui::Stretch(root, "Root").GetGameObject();
     ui::Fill(shown, kBinding, ImageShape::RoundedRectangle, 44);
-    GameObject& card = ui::Box(shown, "Picture", {30, 30, kCover.x - 60, kCover.y - 60}).GetGameObject();
+    GameObject& card =
+        ui::Box(shown, "Picture", {30, 30, kCover.x - 60, kCover.y - 60}).GetGameObject();
     PagePicture& picture = PictureCard(card, {kCover.x - 60, kCover.y - 60}, kit);
     auto& button = shown.AddComponent<engine::ui::Button>();
     root.AddComponent<UIBookSelect>().Wire(
@@ -193,10 +213,10 @@ engine::ui::Button& Arrow(GameObject& panel, std::string name, float anchorX, co
     auto& rect = panel.CreateChild(std::move(name)).AddComponent<engine::ui::RectTransform>();
     rect.SetAnchors({anchorX, 0.5f}, {anchorX, 0.5f});
     rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition({anchorX < 0.5f ? 140.0f : -140.0f, -20});
-    rect.SetSizeDelta({170, 170});
+    rect.SetAnchoredPosition({anchorX < 0.5f ? 100.0f : -100.0f, -20});
+    rect.SetSizeDelta({150, 150});
     ui::Fill(rect.GetGameObject(), palette::kBackButton, ImageShape::Circle);
-    Picture(rect.GetGameObject(), "Picture", {30, 30, 110, 110})
+    Picture(rect.GetGameObject(), "Picture", {30, 30, 90, 90})
         .SetTexture(kit.ui.Pictures().Picture(emoji));
     return rect.GetGameObject().AddComponent<engine::ui::Button>();
 }

@@ -154,8 +154,8 @@ void GameManagerFaces::OnPageRead() {
         sounds->SetVoiceOverOverride(std::nullopt);
     }
     const int pageCount = _currentBook != nullptr ? _currentBook->PageCount() : 0;
-    switch (StepAfterPage(_currentPageIndex, pageCount, _currentPage->Emotion(),
-                          _unlockedEmotions)) {
+    switch (
+        StepAfterPage(_currentPageIndex, pageCount, _currentPage->Emotion(), _unlockedEmotions)) {
         case AfterPage::Ask:
             AskEmotion();
             break;

@@ -30,14 +30,23 @@ void ScrollRectFocus::Start() {
 void ScrollRectFocus::Setup(float itemSize, int itemCount) {
     _itemSize = itemSize;
     _itemCount = itemCount;
-    if (_layoutGroup != nullptr && _canvas != nullptr) {
-        engine::ui::Padding padding = _layoutGroup->GetPadding();
-        const float side = std::trunc((_canvas->Bounds().width - itemSize) * 0.5f);
+    CentreEnds();
+    StartRoutine(Initialise());
+}
+
+// The canvas takes the screen's size only once it is drawn, and again whenever the screen
+// turns or the window changes, so the ends are centred anew every frame.
+void ScrollRectFocus::CentreEnds() {
+    if (_layoutGroup == nullptr || _canvas == nullptr) {
+        return;
+    }
+    engine::ui::Padding padding = _layoutGroup->GetPadding();
+    const float side = std::trunc((_canvas->Bounds().width - _itemSize) * 0.5f);
+    if (padding.left != side || padding.right != side) {
         padding.left = side;
         padding.right = side;
         _layoutGroup->SetPadding(padding);
     }
-    StartRoutine(Initialise());
 }
 
 engine::Routine ScrollRectFocus::Initialise() {
@@ -70,12 +79,12 @@ void ScrollRectFocus::SnapItem() {
 }
 
 void ScrollRectFocus::Update() {
+    CentreEnds();
     if (!_isSnapping) {
         return;
     }
     const double elapsed = GetEngine().Clock().Time() - _startTime;
-    const float t =
-        _snapTime > 0 ? std::min(static_cast<float>(elapsed) / _snapTime, 1.0f) : 1.0f;
+    const float t = _snapTime > 0 ? std::min(static_cast<float>(elapsed) / _snapTime, 1.0f) : 1.0f;
     const float x = _startPosition + (_endPosition - _startPosition) * t;
     if (std::abs(x - _endPosition) > kArrived) {
         SetContentX(x);

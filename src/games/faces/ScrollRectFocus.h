@@ -44,6 +44,7 @@ protected:
     void Update() override;
 
 private:
+    void CentreEnds();
     engine::Routine Initialise();
     void SnapItem();
     void HandleDragStarted();

@@ -15,8 +15,7 @@ void UIBookSelect::Wire(const Parts& parts) {
 }
 
 std::vector<std::string_view> UIBookSelect::MissingReferences() const {
-    return Unset(
-        {{"_root", _root}, {"_bookImage", _bookImage}, {"_selectButton", _selectButton}});
+    return Unset({{"_root", _root}, {"_bookImage", _bookImage}, {"_selectButton", _selectButton}});
 }
 
 void UIBookSelect::Start() {

@@ -214,7 +214,9 @@ protected:
         menu_->_scrollRectFocus = focus_;
     }
 
-    bool Shown(const engine::ui::Button* arrow) const { return arrow->GetGameObject().ActiveSelf(); }
+    bool Shown(const engine::ui::Button* arrow) const {
+        return arrow->GetGameObject().ActiveSelf();
+    }
 
     testing::ContentTestTree tree_;
     BookSelectMenu* menu_ = nullptr;

@@ -28,16 +28,42 @@ struct BookShape {
 
 TEST(FacesRulesTest, WhatFollowsAPageByTheShapeOfItsBook) {
     const BookShape shapes[] = {
-        {"a book without pages ends at once", 0, 0, Emotion::None, {Emotion::Happy}, AfterPage::EndBook},
-        {"a book of one page ends after it, without asking", 1, 0, Emotion::Happy, {Emotion::Happy},
+        {"a book without pages ends at once",
+         0,
+         0,
+         Emotion::None,
+         {Emotion::Happy},
          AfterPage::EndBook},
-        {"a page without a feeling turns", 3, 0, Emotion::None, {Emotion::Happy}, AfterPage::TurnPage},
-        {"a page whose feeling is locked turns", 3, 1, Emotion::Sad, {Emotion::Happy},
+        {"a book of one page ends after it, without asking",
+         1,
+         0,
+         Emotion::Happy,
+         {Emotion::Happy},
+         AfterPage::EndBook},
+        {"a page without a feeling turns",
+         3,
+         0,
+         Emotion::None,
+         {Emotion::Happy},
          AfterPage::TurnPage},
-        {"an unlocked feeling is asked", 3, 1, Emotion::Sad, {Emotion::Happy, Emotion::Sad},
+        {"a page whose feeling is locked turns",
+         3,
+         1,
+         Emotion::Sad,
+         {Emotion::Happy},
+         AfterPage::TurnPage},
+        {"an unlocked feeling is asked",
+         3,
+         1,
+         Emotion::Sad,
+         {Emotion::Happy, Emotion::Sad},
          AfterPage::Ask},
-        {"duplicates in the unlocked list ask as one", 3, 0, Emotion::Happy,
-         {Emotion::Happy, Emotion::Happy}, AfterPage::Ask},
+        {"duplicates in the unlocked list ask as one",
+         3,
+         0,
+         Emotion::Happy,
+         {Emotion::Happy, Emotion::Happy},
+         AfterPage::Ask},
         {"the last page never asks", 3, 2, Emotion::Happy, {Emotion::Happy}, AfterPage::EndBook},
         {"past the last page the book ends", 3, 5, Emotion::None, {}, AfterPage::EndBook},
         {"nothing unlocked asks nothing", 3, 0, Emotion::Happy, {}, AfterPage::TurnPage},
@@ -52,7 +78,8 @@ TEST(FacesRulesTest, WhatFollowsAPageByTheShapeOfItsBook) {
 TEST(FacesRulesTest, ALevelUnlocksTheFeelingsOfAllItsRecordsInOrder) {
     testing::ContentTestTree tree;
     tree.Write("first.json", R"({"kind": "UnlockedEmotionData", "_emotions": ["Happy", "Sad"]})");
-    tree.Write("second.json", R"({"kind": "UnlockedEmotionData", "_emotions": ["Angry", "Happy"]})");
+    tree.Write("second.json",
+               R"({"kind": "UnlockedEmotionData", "_emotions": ["Angry", "Happy"]})");
     tree.Write("level.json", R"({"kind": "LevelData", "_parameters": ["first", "second"]})");
     EXPECT_EQ(UnlockedEmotionsOf(*tree.Load<LevelData>("level")),
               (std::vector<Emotion>{Emotion::Happy, Emotion::Sad, Emotion::Angry, Emotion::Happy}));
@@ -73,7 +100,8 @@ TEST(FacesRulesTest, ABookSucceedsUpToTheLevelsMostMistakes) {
 
 TEST(FacesRulesTest, APageOutsideTheBookIsBlank) {
     testing::ContentTestTree tree;
-    tree.Write("page.json", R"({"kind": "BookPageData", "_emotion": "Sad", "_sounds": ["VO_GENERIC_SUCCESS"]})");
+    tree.Write("page.json",
+               R"({"kind": "BookPageData", "_emotion": "Sad", "_sounds": ["VO_GENERIC_SUCCESS"]})");
     tree.Write("book.json", R"({"kind": "BookData", "_pages": ["page"]})");
     const auto book = tree.Load<BookData>("book");
     ASSERT_EQ(book->PageCount(), 1);
@@ -128,7 +156,8 @@ TEST_F(WrongEmotionTest, OnlyFeelingsWithAPictureForTheGenderAndNumberAreDrawn) 
 TEST_F(WrongEmotionTest, WithNoOtherPictureThereIsNoWrongFace) {
     EXPECT_TRUE(Draws(Emotion::Shy, Gender::Male, true).empty());
     EXPECT_TRUE(Draws(Emotion::Happy, Gender::Female, true).empty());
-    EXPECT_EQ(Draws(Emotion::Happy, Gender::Female, false), (std::map<Emotion, int>{{Emotion::Tired, 300}}));
+    EXPECT_EQ(Draws(Emotion::Happy, Gender::Female, false),
+              (std::map<Emotion, int>{{Emotion::Tired, 300}}));
 }
 
 }  // namespace

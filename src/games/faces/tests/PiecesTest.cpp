@@ -121,9 +121,8 @@ protected:
         spawner_->_leafTemplate.emplace("Leaf", [this](engine::GameObject& leafRoot) {
             leafRoot.AddComponent<engine::ui::RectTransform>();
             auto& leaf = leafRoot.AddComponent<Leaf>();
-            leaf._leafImage = &ui::Stretch(leafRoot, "Picture")
-                                   .GetGameObject()
-                                   .AddComponent<engine::ui::Image>();
+            leaf._leafImage =
+                &ui::Stretch(leafRoot, "Picture").GetGameObject().AddComponent<engine::ui::Image>();
             leaf._canvas = canvas_;
             leafRoot.SetActive(false);
         });
