@@ -27,6 +27,7 @@ void BookSelectMenu::Wire(const Parts& parts) {
 
 std::vector<std::string_view> BookSelectMenu::MissingReferences() const {
     return Unset({{"_animator", _animator},
+                  {"_backButton", _backButton},
                   {"_bookSelectTemplate", _bookSelectTemplate ? this : nullptr},
                   {"_bookRoot", _bookRoot},
                   {"_scrollRectFocus", _scrollRectFocus},
@@ -140,9 +141,6 @@ void BookSelectMenu::HandleBookSelected(const std::shared_ptr<const BookData>& b
 }
 
 void BookSelectMenu::HandleBack() {
-    if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->StopVoiceOver();
-    }
     BaseMenu::HandleBack();
     LoadingManager::LoadWithLoadingScene(std::string(GameConstants::MAIN_SCENE),
                                          GameManagerBase::SceneName());

@@ -256,6 +256,15 @@ Shelf BookShelf(GameObject& menusRoot, MenuManager& menus, const SceneKit& kit) 
                        "MENU_BOOK_SELECT_TITLE", kit.ui.Title(), palette::kAccent,
                        HorizontalAlignment::Centre);
 
+    // Over the game's bar while it is shown, with the way home where the pause button was.
+    auto& back = panel.CreateChild("BackButton").AddComponent<engine::ui::RectTransform>();
+    back.SetAnchors({0, 1}, {0, 1});
+    back.SetPivot({0, 1});
+    back.SetAnchoredPosition({30, -30});
+    back.SetSizeDelta({260, 120});
+    menu._backButton = &MenuButton(back.GetGameObject(), "Button", {0, 0, 260, 120}, "MENU_BACK",
+                                   palette::kBackButton, kit);
+
     auto& viewRect = ui::Stretch(panel, "Carousel");
     viewRect.SetAnchors({0, 0.5f}, {1, 0.5f});
     viewRect.SetSizeDelta({0, kCover.y + 40});

@@ -217,6 +217,28 @@ TEST_F(FacesFlowTest, TheShelfSnapsToTheCoverSwipedToAndItsArrowsShowWhereMoreBo
     EXPECT_EQ(Game().CurrentBook()->PageCount(), 26);
 }
 
+TEST_F(FacesFlowTest, ThePauseMenuOverTheShelfGivesTheShelfBack) {
+    OpenFaces();
+    Script(R"(
+        back
+        wait-until menu Pause within 2
+        tap Menus/Pause/Card/BackButton
+        wait-until menu BookSelect within 2
+        wait 0.5
+    )" + std::string("tap ") +
+           kPolarBrrr + R"(
+        wait-until sound VO_FACES_POLAR_BRRR_TITLE within 2
+    )");
+}
+
+// The shelf covers the game's bar: its own back button is the way home.
+TEST_F(FacesFlowTest, TheShelfsBackButtonLeadsHome) {
+    OpenFaces();
+    Script("tap Menus/BookSelect/BackButton/Button");
+    ArriveIn("main");
+    Script("wait-until menu Main within 3");
+}
+
 TEST_F(FacesFlowTest, ASpanishChildHearsAndReadsTheBookInSpanish) {
     OpenFaces(kFirstLevelScore, 34);
     Script(std::string("tap ") + kPolarBrrr + R"(
