@@ -50,8 +50,6 @@ constexpr std::array<const char*, 3> kBooks = {
 // Where the faces and feeling words of every feeling, gender and number are.
 constexpr std::string_view kEmotionFolder = "Tovik/Emotion/";
 constexpr std::array<const char*, 4> kLeafLooks = {"🍂", "🍁", "🍃", "🍂"};
-// More than any page or cover of the books stands on it.
-constexpr int kFigures = 12;
 
 // The book stands above the subtitles' band, clear of the bar's corners.
 constexpr Vec2 kBook{1300, 780};
@@ -87,7 +85,7 @@ PagePicture& PictureCard(GameObject& card, Vec2 size, const SceneKit& kit) {
     auto& groundRect = ui::Stretch(card, "Ground");
     auto& ground = ui::Fill(groundRect.GetGameObject(), kPaper, ImageShape::RoundedRectangle, 36);
     std::vector<engine::ui::Image*> figures;
-    for (int i = 0; i < kFigures; ++i) {
+    for (int i = 0; i < PagePicture::kMostFigures; ++i) {
         auto& figure = Centred(card, "Figure" + std::to_string(i), {size.y / 4, size.y / 4});
         figures.push_back(&figure.GetGameObject().AddComponent<engine::ui::Image>());
     }
@@ -243,9 +241,9 @@ struct Shelf {
 Shelf BookShelf(GameObject& menusRoot, MenuManager& menus, const SceneKit& kit) {
     auto& menu = AddMenuPanel<BookSelectMenu>(menusRoot, menus, kit, MenuType::BookSelect);
     GameObject& panel = menu.GetGameObject();
-    // The room and its leaves show through, softened.
+    // The room shows through, faintly.
     if (auto* backdrop = panel.Find("Backdrop")) {
-        backdrop->GetComponent<engine::ui::Image>()->SetColour({1, 0.97f, 0.9f, 0.55f});
+        backdrop->GetComponent<engine::ui::Image>()->SetColour({1, 0.97f, 0.9f, 0.85f});
     }
     auto& title = ui::Stretch(panel, "Title");
     title.SetAnchors({0, 1}, {1, 1});
@@ -261,8 +259,8 @@ Shelf BookShelf(GameObject& menusRoot, MenuManager& menus, const SceneKit& kit) 
     back.SetAnchors({0, 1}, {0, 1});
     back.SetPivot({0, 1});
     back.SetAnchoredPosition({30, -30});
-    back.SetSizeDelta({260, 120});
-    menu._backButton = &MenuButton(back.GetGameObject(), "Button", {0, 0, 260, 120}, "MENU_BACK",
+    back.SetSizeDelta({260, 150});
+    menu._backButton = &MenuButton(back.GetGameObject(), "Button", {0, 0, 260, 150}, "MENU_BACK",
                                    palette::kBackButton, kit);
 
     auto& viewRect = ui::Stretch(panel, "Carousel");

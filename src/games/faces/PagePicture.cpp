@@ -1,5 +1,6 @@
 #include "src/games/faces/PagePicture.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -20,7 +21,7 @@ struct Backdrop {
     float groundHeight;
 };
 
-constexpr std::array<Backdrop, 10> kBackdrops = {{
+constexpr std::array<Backdrop, 11> kBackdrops = {{
     {"snow", ui::Hex(0xBFE6FF), ui::Hex(0xFAFDFF), 0.35f},
     {"snownight", ui::Hex(0x3A4A7D), ui::Hex(0xE3ECFA), 0.35f},
     {"forest", ui::Hex(0xCFEFD8), ui::Hex(0x7CC37A), 0.3f},
@@ -31,8 +32,10 @@ constexpr std::array<Backdrop, 10> kBackdrops = {{
     {"park", ui::Hex(0xBDE5FF), ui::Hex(0x8ED081), 0.3f},
     {"lake", ui::Hex(0xBDE5FF), ui::Hex(0x62B8EA), 0.35f},
     {"sunset", ui::Hex(0xFFB38A), ui::Hex(0x7DB36F), 0.3f},
+    {"night", ui::Hex(0x2B335C), ui::Hex(0x3F5E4A), 0.3f},
 }};
-constexpr Backdrop kNight{"night", ui::Hex(0x2B335C), ui::Hex(0x3F5E4A), 0.3f};
+// A picture that cannot be read shows a bare sheet of paper.
+constexpr Backdrop kPaper{"", ui::Hex(0xFFFBF2), ui::Hex(0xFFFBF2), 0};
 
 const Backdrop& BackdropNamed(std::string_view name) {
     for (const Backdrop& backdrop : kBackdrops) {
@@ -40,8 +43,17 @@ const Backdrop& BackdropNamed(std::string_view name) {
             return backdrop;
         }
     }
-    return kNight;
+    return kPaper;
 }
+
+}  // namespace
+
+bool IsBackdrop(std::string_view name) {
+    return std::any_of(kBackdrops.begin(), kBackdrops.end(),
+                       [name](const Backdrop& backdrop) { return backdrop.name == name; });
+}
+
+namespace {
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;

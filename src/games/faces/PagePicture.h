@@ -33,12 +33,17 @@ struct PageLayout {
 
 // Empty for text that is not such a picture.
 std::optional<PageLayout> ParsePageLayout(std::string_view picture);
+// Whether a picture may stand on that backdrop.
+bool IsBackdrop(std::string_view name);
 
 // Draws a picture of a book (a page, a cover) on a card: the backdrop's sky and ground, and
 // up to as many figures as it has images for; a picture that cannot be read shows the bare
 // card.
 class PagePicture : public engine::Component, public Wired {
 public:
+    // More than any page or cover of the books stands on it.
+    static constexpr int kMostFigures = 12;
+
     struct Parts {
         engine::ui::Image* sky;
         engine::ui::Image* ground;

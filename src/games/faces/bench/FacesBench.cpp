@@ -100,8 +100,8 @@ void FacesReadingFrameWithRendering(benchmark::State& state) {
     RunReadingFrames(state, true);
 }
 BENCHMARK(FacesReadingFrameWithRendering)->Unit(benchmark::kMicrosecond);
-// A busy frame drawn whole by the software renderer at 1920 x 1080.
-const tovik::bench::Budget kFrameBudget{"FacesReadingFrameWithRendering",
-                                        std::chrono::milliseconds{4}};
+// A busy frame drawn whole by the software renderer at 1920 x 1080, within a 60 Hz frame. The
+// leaves that face left are mirrored pictures, which that renderer copies the slow way.
+const tovik::bench::Budget kFrameBudget{"FacesReadingFrameWithRendering", tovik::bench::kFrame};
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "src/content/BookRecords.h"
+#include "src/content/ContentKinds.h"
 #include "src/content/DataManager.h"
 #include "src/games/faces/BookSelectMenu.h"
 #include "src/games/faces/GameManagerFaces.h"
+#include "src/games/faces/PagePicture.h"
 #include "src/scenekit/tests/SceneBuildTest.h"
 
 namespace tovik {
@@ -23,6 +26,32 @@ TEST_F(FacesSceneTest, EveryPieceHasAllItNeedsAndTheShelfHoldsTheBooks) {
     auto* data = engine_.Scenes().FindObjectOfType<DataManager>(true);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->_emotions.size(), 52u);
+}
+
+// Every picture of the shipped books reads, stands on a backdrop the page knows and has no
+// more figures than a page can show.
+TEST(FacesBooksTest, EveryPictureOfTheBooksCanBeDrawn) {
+    engine::assets::AssetDatabase database(TOVIK_CONTENT_DIR "/assets", ContentKinds());
+    int pictures = 0;
+    for (const std::string& path : database.AssetPaths()) {
+        const auto book = database.Load<BookData>(path);
+        if (book == nullptr) {
+            continue;
+        }
+        std::vector<std::string> sprites{book->BookCover()};
+        for (int page = 0; page < book->PageCount(); ++page) {
+            sprites.push_back(book->GetPage(page)->Sprite());
+        }
+        for (const std::string& sprite : sprites) {
+            const auto layout = ParsePageLayout(sprite);
+            ASSERT_TRUE(layout) << path << ": " << sprite;
+            EXPECT_TRUE(IsBackdrop(layout->backdrop)) << path << ": " << sprite;
+            EXPECT_LE(layout->figures.size(), static_cast<std::size_t>(PagePicture::kMostFigures))
+                << path << ": " << sprite;
+            ++pictures;
+        }
+    }
+    EXPECT_EQ(pictures, 3 + 25 + 26 + 26) << "three covers and every page";
 }
 
 }  // namespace
