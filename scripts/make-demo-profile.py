@@ -5,6 +5,7 @@ screenshots and demonstrations can start from a home screen with a child on it.
 usage: scripts/make-demo-profile.py DATA_DIR [NAME] [AVATAR] [SKILL=SCORE ...]
 
 SKILL is a skill's number (6 compares numbers); its score picks the levels the child plays.
+language=N instead sets the child's language (10 English, 34 Spanish).
 """
 import json
 import pathlib
@@ -40,6 +41,9 @@ def main() -> int:
                "_birthdayMonth": 3, "_birthdayYear": 2023, "_language": 10,
                "_musicOn": True, "_audioOn": True, "_textOn": True}
     reports = [entry.split("=") for entry in sys.argv[4:]]
+    for key, value in [entry for entry in reports if entry[0] == "language"]:
+        profile["_language"] = int(value)
+    reports = [entry for entry in reports if entry[0] != "language"]
     if reports:
         profile["_reports"] = [{"Skill": int(skill), "Score": int(score), "MaxScore": 100}
                                for skill, score in reports]

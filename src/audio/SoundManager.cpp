@@ -105,7 +105,7 @@ std::shared_ptr<engine::audio::AudioClip> SoundManager::ClipOf(const SoundData& 
 
 void SoundManager::ApplyVolumes() {
     musicSource_->SetVolume(MusicVolume());
-    voSource_->SetVolume(SFXVolume());
+    voSource_->SetVolume(voiceOverOverride_ ? (*voiceOverOverride_ ? 1.0f : 0.0f) : SFXVolume());
     for (auto* channel : _sfxAudioSources) {
         channel->SetVolume(SFXVolume());
     }
@@ -271,6 +271,11 @@ void SoundManager::SetMusicVolume(bool isOn) {
 
 void SoundManager::SetSFXVolume(bool isOn) {
     CurrentProfile()->SetAudioOn(isOn);
+    ApplyVolumes();
+}
+
+void SoundManager::SetVoiceOverOverride(std::optional<bool> isOn) {
+    voiceOverOverride_ = isOn;
     ApplyVolumes();
 }
 

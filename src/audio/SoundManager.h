@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ public:
     // Store the switch in the current profile (unsaved) and apply every volume.
     void SetMusicVolume(bool isOn);
     void SetSFXVolume(bool isOn);
+    // A story's own voice switch: the voice-over channel is heard as `isOn` says, whatever the
+    // profile's sound setting, which stays as it is; none, and it follows the profile again.
+    void SetVoiceOverOverride(std::optional<bool> isOn);
+    std::optional<bool> VoiceOverOverride() const { return voiceOverOverride_; }
     engine::audio::AudioChannel& GetUnusedAudioSource();
     void Cleanup();
 
@@ -92,6 +97,7 @@ private:
     std::shared_ptr<const SoundData> _currentVoiceover;
     std::vector<engine::audio::AudioChannel*> _sfxAudioSources;
     bool _isFadingMusic = false;
+    std::optional<bool> voiceOverOverride_;
 };
 
 }  // namespace tovik

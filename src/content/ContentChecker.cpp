@@ -2,8 +2,10 @@
 
 #include <map>
 
+#include "src/content/BookRecords.h"
 #include "src/content/GameData.h"
 #include "src/content/LevelContentRules.h"
+#include "src/enums/EnumText.h"
 
 namespace tovik {
 namespace {
@@ -71,17 +73,62 @@ void CheckGame(const GameData& game, AssetDatabase& database) {
     }
 }
 
+// Every feeling a page shows must have its face and word for the page's gender and number, and
+// at least one other feeling must have a face for them too, to be offered beside it.
+void CheckPageEmotions(const std::vector<const BookPageData*>& pages,
+                       const std::vector<const EmotionData*>& emotions, AssetDatabase& database) {
+    for (const BookPageData* page : pages) {
+        if (page->Emotion() == Emotion::None) {
+            continue;
+        }
+        bool own = false;
+        bool other = false;
+        for (const EmotionData* entry : emotions) {
+            if (entry->Gender() != page->Gender() || entry->Plural() != page->Plural() ||
+                entry->Sprite().empty() || entry->Emotion() == Emotion::None) {
+                continue;
+            }
+            if (entry->Emotion() == page->Emotion()) {
+                own = own || entry->Sound() != SoundName::NO_SOUND;
+            } else {
+                other = true;
+            }
+        }
+        const std::string whom =
+            std::string(EnumName(page->Gender())) + (page->Plural() ? ", plural" : ", singular");
+        if (!own) {
+            database.Report({page->Path(), "_emotion",
+                             std::string(EnumName(page->Emotion())) +
+                                 " has no EmotionData with a "
+                                 "picture and a sound for " +
+                                 whom});
+        }
+        if (!other) {
+            database.Report({page->Path(), "_emotion",
+                             "no other feeling has an EmotionData picture for " + whom +
+                                 ", so no second face can be offered"});
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<ContentProblem> CheckContent(AssetDatabase& database) {
     const std::vector<std::string> paths = database.AssetPaths();
+    std::vector<const BookPageData*> pages;
+    std::vector<const EmotionData*> emotions;
     for (const std::string& path : paths) {
         std::string failure;
         const auto asset = database.LoadAny(path, failure);
         if (const auto* game = dynamic_cast<const GameData*>(asset.get())) {
             CheckGame(*game, database);
+        } else if (const auto* page = dynamic_cast<const BookPageData*>(asset.get())) {
+            pages.push_back(page);
+        } else if (const auto* emotion = dynamic_cast<const EmotionData*>(asset.get())) {
+            emotions.push_back(emotion);
         }
     }
+    CheckPageEmotions(pages, emotions, database);
     CheckDuplicateNames(paths, database);
     return database.Problems();
 }

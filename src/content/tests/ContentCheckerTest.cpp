@@ -53,6 +53,46 @@ TEST(ContentCheckerTest, FindsEveryKindOfFaultWithItsFileAndField) {
         }));
 }
 
+// A page's feeling needs its face and word for the page's gender and number, and another
+// feeling needs a face for them, or the question has nothing to offer beside the right face.
+TEST(ContentCheckerTest, APageNeedsItsFeelingAndAnotherForItsGenderAndNumber) {
+    testing::ContentTestTree tree;
+    tree.Write("Emotion/happyMS.json", R"({"kind": "EmotionData", "_emotion": "Happy",
+        "_gender": "Male", "_sprite": "😊", "_sound": "VO_FACES_EMOTION_HAPPY_MS"})");
+    tree.Write("Emotion/sadMS.json", R"({"kind": "EmotionData", "_emotion": "Sad",
+        "_gender": "Male", "_sprite": "😢", "_sound": "VO_FACES_EMOTION_SAD_MS"})");
+    tree.Write("Emotion/sadFS.json", R"({"kind": "EmotionData", "_emotion": "Sad",
+        "_gender": "Female", "_sprite": "😢", "_sound": "VO_FACES_EMOTION_SAD_FS"})");
+    tree.Write("Emotion/angryMPNoFace.json", R"({"kind": "EmotionData", "_emotion": "Angry",
+        "_gender": "Male", "_plural": true, "_sound": "VO_FACES_EMOTION_ANGRY_MP"})");
+    tree.Write("Emotion/happyMPNoWord.json", R"({"kind": "EmotionData", "_emotion": "Happy",
+        "_gender": "Male", "_plural": true, "_sprite": "😊"})");
+    // Each page on its own: served; no other face for her; no entry at all; a face without a
+    // word, and the only other entry for them without a face; and a page that asks nothing.
+    tree.Write("served.json",
+               R"({"kind": "BookPageData", "_emotion": "Happy", "_gender": "Male"})");
+    tree.Write("alone.json", R"({"kind": "BookPageData", "_emotion": "Sad", "_gender": "Female"})");
+    tree.Write("unknown.json",
+               R"({"kind": "BookPageData", "_emotion": "Shy", "_gender": "Female"})");
+    tree.Write("group.json", R"({"kind": "BookPageData", "_emotion": "Happy", "_gender": "Male",
+        "_plural": true})");
+    tree.Write("quiet.json", R"({"kind": "BookPageData", "_emotion": "None", "_gender": "Female",
+        "_plural": true})");
+
+    engine::LogCapture log;
+    EXPECT_EQ(Described(CheckContent(tree.Database())),
+              (std::vector<std::string>{
+                  "alone.json: _emotion: no other feeling has an EmotionData picture for Female, "
+                  "singular, so no second face can be offered",
+                  "group.json: _emotion: Happy has no EmotionData with a picture and a sound for "
+                  "Male, plural",
+                  "group.json: _emotion: no other feeling has an EmotionData picture for Male, "
+                  "plural, so no second face can be offered",
+                  "unknown.json: _emotion: Shy has no EmotionData with a picture and a sound for "
+                  "Female, singular",
+              }));
+}
+
 TEST(ContentCheckerTest, TheShippedContentHasNoFault) {
     engine::assets::AssetDatabase database(TOVIK_CONTENT_DIR "/assets", ContentKinds());
     engine::LogCapture log;
