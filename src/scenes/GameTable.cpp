@@ -2,6 +2,7 @@
 
 #include "src/games/balloons/BalloonsScene.h"
 #include "src/games/blocks/BlocksScene.h"
+#include "src/games/rhymes/RhymesScene.h"
 #include "src/games/teeter/TeeterScene.h"
 
 namespace tovik {
@@ -11,6 +12,7 @@ constexpr GameEntry kGames[] = {
     {kBalloonsSceneName, kBalloonsGame, BuildBalloonsScene},
     {kBlocksSceneName, kBlocksGame, BuildBlocksScene},
     {kTeeterSceneName, kTeeterGame, BuildTeeterScene},
+    {kRhymesSceneName, kRhymesGame, BuildRhymesScene},
 };
 
 }  // namespace
