@@ -195,7 +195,7 @@ TEST_F(RhymesFlowTest, AFirstTimingAboveZeroWaitsForIt) {
     ASSERT_NE(entries, nullptr);
     const auto& rhyme = Game().CurrentRhyme();
     EXPECT_EQ(rhyme, nullptr);
-    Script("tap Rhymes/RhymeList/Scroll/Entries/Rhyme0\nwait 0.5");
+    Script("tap Rhymes/RhymeList/Scroll/Entries/Rhyme0\nwait 1.1");
     ASSERT_NE(Game().CurrentRhyme(), nullptr);
     Game().CurrentRhyme()->SetTimings({2.0f, 3.0f});
     ASSERT_TRUE(App().RunUntil([] { return VoicePlaying(); }, 3));
@@ -218,7 +218,7 @@ TEST_F(RhymesFlowTest, PagesTurnByHandToTheEnd) {
     Script("expect inactive Rhymes/Reading/SkipButton");
 }
 
-TEST_F(RhymesFlowTest, HidingRhymingWordsMasksThemAndPausesTheBallBeforeEach) {
+TEST_F(RhymesFlowTest, HidingRhymingWordsMasksThemLetterForLetter) {
     OpenRhymes();
     Script(R"(
         tap Rhymes/AgeGroups/Ages34
@@ -234,8 +234,37 @@ TEST_F(RhymesFlowTest, HidingRhymingWordsMasksThemAndPausesTheBallBeforeEach) {
     )");
     EXPECT_TRUE(DropRhymesToggle::isChecked());
     EXPECT_EQ(Body(), "Hickory, dickory, \u200B____,\nThe mouse ran up the \u200B_____.");
-    // As many word rectangles as before masking.
-    EXPECT_EQ(Game().WordDetails().size(), 8u);
+    // As many word rectangles as words, the hidden ones too.
+    EXPECT_EQ(Game().WordDetails().size(), 9u);
+}
+
+TEST_F(RhymesFlowTest, TheBallWaitsBeforeAHiddenRhymingWordOnly) {
+    DropRhymesToggle::SetChecked(true);
+    OpenRhymes();
+    OpenRhyme("Ages01", 0);
+    // "Twinkle, twinkle, little `star,": the hop from "little" to the hidden word takes its
+    // time and half a second more; the hops before it take their time alone.
+    const auto highlighted = [this]() -> std::optional<std::size_t> {
+        const auto* text =
+            App().GetApp().Engine().Scenes().FindObject(std::string(kReading) + "/Body");
+        for (const auto& run : text->GetComponent<engine::ui::Text>()->GetRichText().Runs()) {
+            if (run.style.mark) {
+                return run.first;
+            }
+        }
+        return std::nullopt;
+    };
+    const auto stay = [&](std::size_t first) {
+        EXPECT_TRUE(App().RunUntil([&] { return highlighted() == first; }, 10)) << first;
+        const float from = Game().TimeSpent();
+        EXPECT_TRUE(App().RunUntil([&] { return highlighted() != first; }, 10)) << first;
+        return Game().TimeSpent() - from;
+    };
+    EXPECT_NEAR(stay(9), 0.6f, 0.05f);
+    EXPECT_NE(Body().find("little \u200B____,"), std::string::npos) << Body();
+    EXPECT_NEAR(stay(18), 0.6f + GameManagerRhymes::kHiddenRhymePause, 0.05f);
+    // The hidden word shows while the ball is on it.
+    EXPECT_NE(Body().find("little \u200Bstar,"), std::string::npos) << Body();
 }
 
 TEST_F(RhymesFlowTest, LeavingTheReadingEitherWaySilencesTheRecording) {
