@@ -153,7 +153,7 @@ def main():
             asset = entry["id"] + ("" if language == "en" else "Es")
             write(CONTENT / "assets" / "Tovik" / "Rhyme" / (asset + ".json"), {
                 "kind": "RhymeData", "_ageGroup": entry["group"], "_language": name,
-                "_imageSprite": entry["picture"], "_title": text["title"],
+                "_imageSprite": text.get("picture", entry["picture"]), "_title": text["title"],
                 "_author": text.get("author", ""), "_audioKey": audio or "NO_SOUND",
                 "_body": body, "_color": entry["color"], "_timings": rhyme_timings})
             levels[entry["group"]].append("Tovik/Rhyme/" + asset)

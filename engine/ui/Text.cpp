@@ -50,6 +50,11 @@ void Text::SetVisibleLimits(std::size_t maxCharacters, std::size_t maxLines) {
     stale_ = true;
 }
 
+void Text::SetLineSpacing(float spacing) {
+    settings_.lineSpacing = spacing;
+    stale_ = true;
+}
+
 const text::TextLayout& Text::Layout() {
     const RectTransform* rect = Rect();
     const float width = rect != nullptr ? rect->Rect().width : 0;

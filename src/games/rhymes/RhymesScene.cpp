@@ -33,9 +33,9 @@ constexpr float kMargin = 40;
 // Clear of the game bar's avatar and pause button in the top corners.
 constexpr float kHeaderLeft = 230;
 constexpr float kHeaderY = kCanvas.y - 170;
-constexpr Vec2 kEntry{1500, 210};
+constexpr Vec2 kEntry{1500, 240};
 constexpr float kEntryPictureShare = 0.3f;
-constexpr float kBall = 56;
+constexpr float kBall = 44;
 
 struct AgeGroupChoice {
     const char* name;
@@ -125,8 +125,9 @@ void BuildEntry(GameObject& root, const SceneKit& kit, bool imageOnLeft) {
     imageBox.SetOffsetMax({-15, -15});
     auto& titleBox =
         imageOnLeft ? area("Title", {split, 0}, {1, 1}) : area("Title", {0, 0}, {split, 1});
-    titleBox.SetOffsetMin({imageOnLeft ? 0.0f : 40.0f, 60});
-    titleBox.SetOffsetMax({imageOnLeft ? -40.0f : 0.0f, -60});
+    // Room for a title of two lines.
+    titleBox.SetOffsetMin({imageOnLeft ? 0.0f : 40.0f, 10});
+    titleBox.SetOffsetMax({imageOnLeft ? -40.0f : 0.0f, -14});
     auto& noteBox = area("Note", {split, 0.5f}, {split, 0.5f});
     auto& note = noteBox.GetGameObject().AddComponent<engine::ui::Image>();
     note.SetTexture(kit.ui.Pictures().Picture("🎵"));
@@ -271,6 +272,8 @@ ReadingPanel Reading(GameObject& root, const SceneKit& kit) {
     bodyBox.SetOffsetMin({15, 150});
     bodyBox.SetOffsetMax({0, -250});
     built.body = &ui::AddText(bodyBox.GetGameObject(), kit.ui.Title(), palette::kInk);
+    // Room above each line for the ball to land on its words.
+    built.body->SetLineSpacing(kBall / 2);
 
     auto& instructionBox = Anchored(panel, "Instruction", {0.5f, 1}, {1, 1});
     instructionBox.SetOffsetMin({15, -260});
@@ -304,7 +307,7 @@ void BuildRhymesScene(engine::Scene& scene, const SceneKit& kit) {
     auto& game = scene.CreateObject("Game").AddComponent<GameManagerRhymes>();
     game._gameData = engine::assets::AssetDatabase::Current()->Load<GameData>(kRhymesGame);
     game._gameMusic = SoundName::NO_SOUND;
-    game._screenOrientation = engine::services::ScreenOrientation::AutoRotation;
+    game._screenOrientation = engine::services::ScreenOrientation::LandscapeLeft;
     const AgeGroupPanel ageGroups = AgeGroups(root, kit);
     const ListPanel list = RhymeList(root, kit);
     const ReadingPanel reading = Reading(root, kit);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -109,6 +110,49 @@ TEST_F(RhymesFlowTest, AnAgeGroupListsItsRhymesInTheChildsLanguage) {
         expect active Rhymes/RhymeList/Scroll/Entries/Rhyme8
         expect no-event LevelCompleted
     )");
+}
+
+TEST_F(RhymesFlowTest, ItsTileHasNoMeasurementAndItsInformationPageNoVoice) {
+    auto child = ChildProfile("Ana", kChildId);
+    SaveProfiles({child});
+    Launch();
+    Script(R"(
+        wait-until menu Main within 3
+        expect inactive Menus/Main/Scroll/Grid/GAME_RHYMES/Label[1]
+        expect active Menus/Main/Scroll/Grid/GAME_BALLOONS/Label[1]
+        tap Menus/Main/Scroll/Grid/GAME_RHYMES/InfoButton
+        wait-until menu GameInfo within 2
+        expect text Menus/GameInfo/Card/Description contains "bouncing ball"
+        expect inactive Menus/GameInfo/Card/AudioToggle
+    )");
+}
+
+TEST_F(RhymesFlowTest, WhilePausedATapOnTheListReachesNothingAndReadingSavesNothing) {
+    OpenRhymes();
+    const auto profile = dataFolder_ / "players" / (std::string(kChildId) + "_data.txt");
+    const auto written = std::filesystem::last_write_time(profile);
+    Script(R"(
+        tap Rhymes/AgeGroups/Ages34
+        wait-until active Rhymes/RhymeList within 2
+        wait 1.1
+        tap Menus/GameBar/PauseButton
+        wait-until menu Pause within 2
+        tap Rhymes/RhymeList/Scroll/Entries/Rhyme0
+        wait-real 1.5
+        expect menu Pause
+        expect inactive Rhymes/Reading
+        tap Menus/Pause/Card/BackButton
+        wait-until menu none within 2
+        tap Rhymes/RhymeList/Scroll/Entries/Rhyme0
+        wait-until active Rhymes/Reading within 3
+        wait 1.1
+        tap Rhymes/Reading/SkipButton
+        tap Rhymes/Reading/SkipButton
+        wait 2.1
+        expect active Rhymes/RhymeList
+        expect no-event LevelCompleted
+    )");
+    EXPECT_EQ(std::filesystem::last_write_time(profile), written);
 }
 
 TEST_F(RhymesFlowTest, ASpanishChildGetsTheSpanishRhymes) {
