@@ -285,7 +285,17 @@ TEST_F(RhymesFlowTest, HidingRhymingWordsMasksThemLetterForLetter) {
 TEST_F(RhymesFlowTest, TheBallWaitsBeforeAHiddenRhymingWordOnly) {
     DropRhymesToggle::SetChecked(true);
     OpenRhymes();
-    OpenRhyme("Ages01", 0);
+    Script(R"(
+        tap Rhymes/AgeGroups/Ages01
+        wait-until active Rhymes/RhymeList within 2
+        wait 1.1
+        tap Rhymes/RhymeList/Scroll/Entries/Rhyme0
+        wait 1.1
+    )");
+    // One timing for every hop: the word after the one it belongs to never changes, but the
+    // hops do.
+    ASSERT_NE(Game().CurrentRhyme(), nullptr);
+    Game().CurrentRhyme()->SetTimings({0.6f});
     // "Twinkle, twinkle, little `star,": the hop from "little" to the hidden word takes its
     // time and half a second more; the hops before it take their time alone.
     const auto highlighted = [this]() -> std::optional<std::size_t> {
