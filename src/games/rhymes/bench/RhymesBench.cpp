@@ -28,20 +28,31 @@ public:
             return;
         }
         tovik::DropRhymesToggle::SetChecked(true);
-        RunUntil([this] { return Game() != nullptr; });
+        // The game started and its age groups faded in.
+        RunUntil([] { return Game() != nullptr; });
+        Frames(90);
         Game()->SelectAgeGroup12();
         RunUntil([] { return FirstEntry() != nullptr; }, 300);
+        // A tap counts only once the list has faded in.
+        Frames(70);
         if (auto* entry = FirstEntry()) {
             entry->_button->OnClick.Raise();
         }
-        RunUntil([this] { return Game()->IsReading(); }, 300);
+        // Once the rhyme is open, and before the ball takes its timings: the ball glides on
+        // towards its first word for as long as the benchmark runs.
+        RunUntil([] { return Game()->CurrentRhyme() != nullptr; }, 300);
+        if (Game()->CurrentRhyme() != nullptr) {
+            Game()->CurrentRhyme()->SetTimings({1e6f});
+        }
+        RunUntil([this] { return Game()->IsReading() && !Game()->WordDetails().empty(); }, 300);
+        Frames(60);
     }
 
     static tovik::GameManagerRhymes* Game() {
         return dynamic_cast<tovik::GameManagerRhymes*>(tovik::GameManagerBase::Instance());
     }
     static tovik::RhymeListItem* FirstEntry() {
-        return engine::Engine::Current().Scenes().FindObjectOfType<tovik::RhymeListItem>();
+        return engine::Engine::Current().Scenes().FindObjectOfType<tovik::RhymeListItem>(true);
     }
     bool Ready() const { return Game() != nullptr && Game()->IsReading(); }
 
