@@ -112,7 +112,28 @@ def song(entry):
                 beat += 2 if last else 1
         beat += 1
         notes[-1]["beats"] += 1
-    return tempo, texts, notes, timings
+    return tempo, texts, notes, timings, int(beat)
+
+
+# I, vi, IV, V: root, fifth and the chord above them, one bar of four beats each.
+CHORDS = [("C3", "G3", "C4+E4+G4"), ("A2", "E3", "A3+C4+E4"), ("F2", "C3", "A3+C4+F4"),
+          ("G2", "D3", "B3+D4+G4")]
+BASS = {"wave": "triangle", "volume": 0.5, "decay": 0.25, "sustain": 0.3, "release": 0.08}
+PAD = {"wave": "sine", "harmonics": [1, 0.3, 0.1], "volume": 0.18, "attack": 0.08, "decay": 0.6,
+       "sustain": 0.5, "release": 0.4}
+
+
+def accompaniment(tempo, beats):
+    """A soft bass and chords under the voice, as long as the song."""
+    bass, pad = [], []
+    for beat in range(beats):
+        root, fifth, chord = CHORDS[beat // 4 % len(CHORDS)]
+        bass.append((root if beat % 2 == 0 else fifth) + ":1")
+        if beat % 4 == 0:
+            pad.append(chord + ":" + str(min(4, beats - beat)))
+    return {"tempo": tempo, "loop": False, "peak": 0.3, "tracks": [
+        {"instrument": BASS, "notes": " ".join(bass), "gate": 0.8},
+        {"instrument": PAD, "notes": " ".join(pad), "gate": 0.95}]}
 
 
 def follow_timings(body):
@@ -139,8 +160,9 @@ def main():
     for entry in source["rhymes"]:
         audio = entry.get("audio")
         if audio:
-            tempo, texts, notes, timings = song(entry)
-            songs[audio] = {"text": audio, "tempo": tempo, "notes": notes}
+            tempo, texts, notes, timings, beats = song(entry)
+            songs[audio] = {"text": audio, "tempo": tempo, "notes": notes,
+                            "accompaniment": accompaniment(tempo, beats)}
         for language, name in (("en", "English"), ("es", "Spanish")):
             text = entry[language]
             if audio:
