@@ -6,14 +6,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/audio/SoundManager.h"
 #include "src/content/RhymeData.h"
 #include "src/enums/Gender.h"
 #include "src/games/rhymes/DropRhymesToggle.h"
 #include "src/games/rhymes/GameManagerRhymes.h"
+#include "src/games/rhymes/RhymeListItem.h"
 #include "src/profiles/PlayerJson.h"
 #include "src/shell/tests/ScenarioFixture.h"
+#include "src/ui/UiKit.h"
 
 namespace tovik::testing {
 namespace {
@@ -56,8 +59,8 @@ protected:
     }
 
     static bool VoicePlaying() {
-        const SoundManager* sounds = SoundManager::Instance();
-        return sounds != nullptr && const_cast<SoundManager*>(sounds)->VOSource().IsPlaying();
+        SoundManager* sounds = SoundManager::Instance();
+        return sounds != nullptr && sounds->VOSource().IsPlaying();
     }
 
     static double VoiceTime() { return SoundManager::Instance()->VOSource().Time(); }
@@ -74,6 +77,25 @@ protected:
             shown = engine::text::EncodeUtf8(text->GetRichText().Characters());
         }
         return shown;
+    }
+
+    // Where the inner edges of an entry's picture and title lie: the right edge of the one on
+    // the left, the left edge of the one on the right.
+    std::pair<float, float> InnerEdges(const std::string& entry) {
+        const std::string path = std::string(kList) + "/Scroll/Entries/" + entry + "/";
+        auto* item = App().GetApp().Engine().Scenes().FindObject(path.substr(0, path.size() - 1));
+        const bool imageOnLeft = item->GetComponent<RhymeListItem>()->_imageOnLeft;
+        const auto edge = [&](const char* name) {
+            return App()
+                .GetApp()
+                .Engine()
+                .Scenes()
+                .FindObject(path + name)
+                ->GetComponent<engine::ui::RectTransform>();
+        };
+        const auto* left = edge(imageOnLeft ? "Picture" : "Title");
+        const auto* right = edge(imageOnLeft ? "Title" : "Picture");
+        return {left->OffsetMax().x, right->OffsetMin().x};
     }
 
     bool BackAtTheList() {
@@ -100,6 +122,11 @@ TEST_F(RhymesFlowTest, AnAgeGroupListsItsRhymesInTheChildsLanguage) {
         expect inactive Rhymes/RhymeList/Scroll/Entries/Rhyme0/Note
         expect inactive Rhymes/RhymeList/Scroll/Entries/Rhyme2
         wait 1.1
+    )");
+    // Without a note, picture and title stand 20 units apart, whichever side the picture is on.
+    EXPECT_EQ(InnerEdges("Rhyme0"), (std::pair<float, float>{-10, 10}));
+    EXPECT_EQ(InnerEdges("Rhyme1"), (std::pair<float, float>{-10, 10}));
+    Script(R"(
         tap Rhymes/RhymeList/BackButton
         wait-until active Rhymes/AgeGroups within 2
         wait 1.1
@@ -109,7 +136,11 @@ TEST_F(RhymesFlowTest, AnAgeGroupListsItsRhymesInTheChildsLanguage) {
         expect active Rhymes/RhymeList/Scroll/Entries/Rhyme0/Note
         expect active Rhymes/RhymeList/Scroll/Entries/Rhyme8
         expect no-event LevelCompleted
+        wait 0.1
     )");
+    // With one, the note between them: 0.6 of its side, itself 0.75 of the title's size.
+    const float room = 0.6f * 0.75f * static_cast<float>(ui::UiKit::kTitlePixels);
+    EXPECT_EQ(InnerEdges("Rhyme0"), (std::pair<float, float>{-room, room}));
 }
 
 TEST_F(RhymesFlowTest, ItsTileHasNoMeasurementAndItsInformationPageNoVoice) {
@@ -234,17 +265,14 @@ TEST_F(RhymesFlowTest, ARecordingTurnsItsParagraphsWhereTheVoiceIsEvenThroughAPa
 TEST_F(RhymesFlowTest, AFirstTimingAboveZeroWaitsForIt) {
     OpenRhymes();
     Script("tap Rhymes/AgeGroups/Ages23\nwait-until active Rhymes/RhymeList within 2\nwait 1.1");
-    // The timings the list's copy of the rhyme is read with.
-    auto* entries = App().GetApp().Engine().Scenes().FindObject("Rhymes/RhymeList/Scroll/Entries");
-    ASSERT_NE(entries, nullptr);
-    const auto& rhyme = Game().CurrentRhyme();
-    EXPECT_EQ(rhyme, nullptr);
     Script("tap Rhymes/RhymeList/Scroll/Entries/Rhyme0\nwait 1.1");
+    // The open rhyme is the list's own copy; its recording has not started yet.
     ASSERT_NE(Game().CurrentRhyme(), nullptr);
     Game().CurrentRhyme()->SetTimings({2.0f, 3.0f});
     ASSERT_TRUE(App().RunUntil([] { return VoicePlaying(); }, 3));
     ASSERT_TRUE(App().RunUntil([] { return VoiceTime() >= 1.5; }, 5));
     EXPECT_EQ(Game().CurrentParagraph(), 0);
+    // Waiting for the first timing does not skip the ones after it.
     ASSERT_TRUE(App().RunUntil([this] { return Game().CurrentParagraph() == 1; }, 5));
     EXPECT_GE(VoiceTime(), 3.0);
 }
