@@ -2,10 +2,10 @@
 """Writes one child's profile into a data folder, in the app's own file format, so that
 screenshots and demonstrations can start from a home screen with a child on it.
 
-usage: scripts/make-demo-profile.py DATA_DIR [NAME] [AVATAR] [SKILL=SCORE ...]
+usage: scripts/make-demo-profile.py DATA_DIR [NAME] [AVATAR] [SKILL=SCORE ...] [language=N]
 
 SKILL is a skill's number (6 compares numbers); its score picks the levels the child plays.
-language=N instead sets the child's language (10 English, 34 Spanish).
+N is the profile's language: 10 English (the default), 34 Spanish.
 """
 import json
 import pathlib
@@ -40,10 +40,11 @@ def main() -> int:
     profile = {"_uniqueId": unique_id, "_name": name, "_avatarPath": avatar,
                "_birthdayMonth": 3, "_birthdayYear": 2023, "_language": 10,
                "_musicOn": True, "_audioOn": True, "_textOn": True}
-    reports = [entry.split("=") for entry in sys.argv[4:]]
-    for key, value in [entry for entry in reports if entry[0] == "language"]:
-        profile["_language"] = int(value)
-    reports = [entry for entry in reports if entry[0] != "language"]
+    entries = [entry.split("=") for entry in sys.argv[4:]]
+    for key, value in entries:
+        if key == "language":
+            profile["_language"] = int(value)
+    reports = [entry for entry in entries if entry[0] != "language"]
     if reports:
         profile["_reports"] = [{"Skill": int(skill), "Score": int(score), "MaxScore": 100}
                                for skill, score in reports]

@@ -99,7 +99,7 @@ std::optional<std::string> ClipMaker::Key(const ClipSource& source, ClipLanguage
             },
             [&](const SungClip& sung) {
                 hash.Add("sung").Add(Voice(language).Identity()).Add(sung.text);
-                hash.Add(ScoreText(sung.score));
+                hash.Add(ScoreText(sung.score)).Add(sung.score.accompaniment.dump());
                 return true;
             },
             [&](const RecipeClip& recipe) {
@@ -123,7 +123,13 @@ std::optional<std::vector<std::uint8_t>> ClipMaker::Make(const ClipSource& sourc
                               error);
             },
             [&](const SungClip& sung) {
-                return Encode(SingSong(Voice(language), sung.text, sung.score, error), error);
+                auto song = SingSong(Voice(language), sung.text, sung.score, error);
+                if (song && !sung.score.accompaniment.is_null()) {
+                    const auto under = synthesizers_.renderRecipe(sung.score.accompaniment, error);
+                    song =
+                        under ? std::optional(UnderVoice(std::move(*song), *under)) : std::nullopt;
+                }
+                return Encode(song, error);
             },
             [&](const RecipeClip& recipe) {
                 return Encode(synthesizers_.renderRecipe(recipe.recipe, error), error);

@@ -50,7 +50,15 @@ std::optional<SongScore> ParseSongScore(const nlohmann::json& score, std::string
         error = "notes: expected a list of notes";
         return std::nullopt;
     }
-    SongScore parsed{text->get<std::string>(), {}, tempo->get<double>()};
+    const auto accompaniment = score.find("accompaniment");
+    if (accompaniment != score.end() && !accompaniment->is_object()) {
+        error = "accompaniment: expected a recipe such as those of sounds/recipes.json";
+        return std::nullopt;
+    }
+    SongScore parsed{text->get<std::string>(),
+                     {},
+                     tempo->get<double>(),
+                     accompaniment != score.end() ? *accompaniment : nlohmann::json()};
     for (std::size_t i = 0; i < notes->size(); ++i) {
         const auto note = ParseNote((*notes)[i], "notes[" + std::to_string(i) + "]", error);
         if (!note) {

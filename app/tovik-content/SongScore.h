@@ -15,13 +15,17 @@ struct SungNote {
 };
 
 // A sung clip as songs.json writes it:
-//     {"text": "twin-kle twin-kle", "notes": [{"pitch": "C4", "beats": 1}, ...], "tempo": 100}
+//     {"text": "twin-kle twin-kle", "notes": [{"pitch": "C4", "beats": 1}, ...], "tempo": 100,
+//      "accompaniment": {...}}
 // The text is a term key of the localization tables or, when no table has that key, the words
-// themselves. Each word, or each part of a word split by "-", is sung on one note.
+// themselves. Each word, or each part of a word split by "-", is sung on one note. The
+// accompaniment, if any, is a recipe of the form of sounds/recipes.json, played under the voice
+// from the first beat.
 struct SongScore {
     std::string text;
     std::vector<SungNote> notes;
-    double tempo;  // beats per minute
+    double tempo;                  // beats per minute
+    nlohmann::json accompaniment;  // null without one
 
     double SecondsPerBeat() const { return 60.0 / tempo; }
 };

@@ -61,3 +61,18 @@ std::optional<MonoClip> SingSong(SpeechVoice& voice, const std::string& text,
 }
 
 }  // namespace tovik::content
+
+namespace tovik::content {
+
+MonoClip UnderVoice(MonoClip voice, const MonoClip& accompaniment) {
+    const MonoClip under = accompaniment.sampleRate == voice.sampleRate
+                               ? accompaniment
+                               : Resample(accompaniment, voice.sampleRate);
+    MixAt(under, 0.0, voice);
+    for (float& sample : voice.samples) {
+        sample = std::clamp(sample, -1.0f, 1.0f);
+    }
+    return voice;
+}
+
+}  // namespace tovik::content

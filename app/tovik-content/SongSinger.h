@@ -16,4 +16,8 @@ namespace tovik::content {
 std::optional<MonoClip> SingSong(SpeechVoice& voice, const std::string& text,
                                  const SongScore& score, std::string& error);
 
+// The voice with the accompaniment under it, at the voice's rate, as long as the longer of
+// the two.
+MonoClip UnderVoice(MonoClip voice, const MonoClip& accompaniment);
+
 }  // namespace tovik::content

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/text/CharacterClass.h"
 #include "engine/ui/BitmapTexture.h"
 
 namespace engine::ui {
@@ -47,7 +48,8 @@ GlyphPicture GlyphAtlas::Glyph(char32_t character) {
         return found->second;
     }
     GlyphPicture glyph;
-    if (font_.HasGlyph(character)) {
+    // Zero-width characters draw nothing, and the font refuses to render them.
+    if (font_.HasGlyph(character) && !text::IsZeroWidth(character)) {
         const text::RgbaBitmap bitmap = font_.RenderGlyph(character);
         if (!bitmap.Empty()) {
             glyph = Place(bitmap);

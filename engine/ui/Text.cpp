@@ -44,6 +44,17 @@ void Text::SetColour(Colour colour) {
     stale_ = true;
 }
 
+void Text::SetVisibleLimits(std::size_t maxCharacters, std::size_t maxLines) {
+    settings_.maxVisibleCharacters = maxCharacters;
+    settings_.maxVisibleLines = maxLines;
+    stale_ = true;
+}
+
+void Text::SetLineSpacing(float spacing) {
+    settings_.lineSpacing = spacing;
+    stale_ = true;
+}
+
 const text::TextLayout& Text::Layout() {
     const RectTransform* rect = Rect();
     const float width = rect != nullptr ? rect->Rect().width : 0;

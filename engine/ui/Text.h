@@ -32,6 +32,11 @@ public:
     void SetColour(Colour colour);
     float Opacity() const { return opacity_; }
     void SetOpacity(float opacity) { opacity_ = opacity; }
+    // Characters from index `maxCharacters` on, and lines from `maxLines` on, keep their place
+    // but are not shown.
+    void SetVisibleLimits(std::size_t maxCharacters, std::size_t maxLines);
+    // Canvas units added between lines; negative draws them closer.
+    void SetLineSpacing(float spacing);
 
     // The layout for the current width; empty without a font.
     const text::TextLayout& Layout();

@@ -5,6 +5,7 @@
 #include "src/content/BookRecords.h"
 #include "src/content/GameData.h"
 #include "src/content/PictureRecords.h"
+#include "src/content/RhymeData.h"
 #include "src/content/WordRecords.h"
 
 namespace tovik {
@@ -35,6 +36,7 @@ engine::assets::AssetKinds MakeKinds() {
     kinds.Register<ImageSoundData>("ImageSoundData");
     kinds.Register<LevelData>("LevelData");
     kinds.Register<RhymeContainerData>("RhymeContainerData");
+    kinds.Register<RhymeData>("RhymeData");
     kinds.Register<RhymingWordData>("RhymingWordData");
     kinds.Register<ShapeData>("ShapeData");
     kinds.Register<SkillData>("SkillData");

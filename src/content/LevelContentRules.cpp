@@ -3,6 +3,7 @@
 #include "src/content/BalanceData.h"
 #include "src/content/BookRecords.h"
 #include "src/content/PictureRecords.h"
+#include "src/content/RhymeData.h"
 #include "src/content/WordRecords.h"
 
 namespace tovik {
@@ -49,6 +50,9 @@ std::optional<LevelContentRule> LevelContentRuleFor(const GameData& game, std::s
     }
     if (IsGame<GameDataFaces>(game)) {
         return Every<UnlockedEmotionData>("UnlockedEmotionData");
+    }
+    if (IsGame<GameDataRhymes>(game)) {
+        return Every<RhymeData>("RhymeData");
     }
     if (IsGame<GameDataSand>(game)) {
         return Every<ShapeData>("ShapeData");

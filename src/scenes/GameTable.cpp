@@ -3,6 +3,7 @@
 #include "src/games/balloons/BalloonsScene.h"
 #include "src/games/blocks/BlocksScene.h"
 #include "src/games/faces/FacesScene.h"
+#include "src/games/rhymes/RhymesScene.h"
 #include "src/games/teeter/TeeterScene.h"
 
 namespace tovik {
@@ -13,6 +14,7 @@ constexpr GameEntry kGames[] = {
     {kBlocksSceneName, kBlocksGame, BuildBlocksScene},
     {kTeeterSceneName, kTeeterGame, BuildTeeterScene},
     {kFacesSceneName, kFacesGame, BuildFacesScene},
+    {kRhymesSceneName, kRhymesGame, BuildRhymesScene},
 };
 
 }  // namespace

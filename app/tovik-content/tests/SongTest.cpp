@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/tovik-content/PitchEstimate.h"
 #include "app/tovik-content/SongScore.h"
 #include "app/tovik-content/SongSinger.h"
@@ -30,6 +32,9 @@ TEST(SongScoreTest, AMalformedScoreNamesTheFieldAtFault) {
          "notes[1].pitch: unknown note \"H4\""},
         {R"({"text": "la", "notes": [{"pitch": "C4", "beats": 0}], "tempo": 90})",
          "notes[0].beats:"},
+        {R"({"text": "la", "notes": [{"pitch": "C4", "beats": 1}], "tempo": 90,
+             "accompaniment": "piano"})",
+         "accompaniment:"},
     };
     for (const auto& expected : cases) {
         std::string error;
@@ -63,6 +68,26 @@ TEST(SongSingerTest, EachSyllableSoundsAtItsNotesPitchOnItsBeat) {
             << "at " << note.fromSeconds << " s";
     }
     EXPECT_EQ(voice.TakeSpoken(), (std::vector<std::string>{"laaaa", "laaaa", "laaaa"}));
+}
+
+TEST(SongSingerTest, TheAccompanimentPlaysUnderTheVoiceAtTheVoicesRate) {
+    const MonoClip voice{{0.5f, 0.5f, 0.5f, 0.5f}, 4};
+    // Half the voice's rate and twice its length: each of its samples lasts two of the voice's.
+    const MonoClip accompaniment{{0.25f, -0.25f, 0.75f, 0.25f}, 2};
+    const MonoClip song = UnderVoice(voice, accompaniment);
+    EXPECT_EQ(song.sampleRate, 4);
+    ASSERT_EQ(song.samples.size(), 8u);
+    EXPECT_FLOAT_EQ(song.samples[0], 0.75f);
+    // Voice and accompaniment together never go past full scale.
+    EXPECT_LE(*std::ranges::max_element(song.samples), 1.0f);
+    EXPECT_GE(*std::ranges::min_element(song.samples), -1.0f);
+    EXPECT_NEAR(song.samples[7], 0.25f, 0.3f);
+
+    const SongScore score = Score(R"({"text": "la", "tempo": 120,
+        "notes": [{"pitch": "C4", "beats": 1}], "accompaniment": {"tempo": 120}})");
+    EXPECT_EQ(score.accompaniment, json({{"tempo", 120}}));
+    EXPECT_TRUE(Score(R"({"text": "la", "tempo": 120, "notes": [{"pitch": "C4", "beats": 1}]})")
+                    .accompaniment.is_null());
 }
 
 }  // namespace
