@@ -66,6 +66,23 @@ void ScrollView::SetNormalisedPosition(Vec2 position) {
                                  Vec2{target.x - inner.x, target.y - inner.y});
 }
 
+void ScrollView::BringIntoView(const RectTransform& target) {
+    const render::Rect view = OwnRect(*this);
+    const render::Rect wanted = target.DisplayRect();
+    const render::Rect window = ClipRect();
+    // The shortfall on each side, measured where things are drawn, in the content's units.
+    const float scale = view.width > 0 ? window.width / view.width : 1;
+    const auto shortfall = [scale](float low, float high, float windowLow, float windowHigh) {
+        if (low < windowLow) {
+            return (windowLow - low) / scale;
+        }
+        return high > windowHigh ? -(high - windowHigh) / scale : 0.0f;
+    };
+    MoveContent({shortfall(wanted.x, wanted.Right(), window.x, window.Right()),
+                 shortfall(wanted.y, wanted.Top(), window.y, window.Top())});
+    velocity_ = {};
+}
+
 Vec2 ScrollView::MoveContent(Vec2 distance) {
     RectTransform* content = content_.Get();
     if (content == nullptr) {

@@ -38,6 +38,10 @@ public:
     // Each axis is held to [0, 1]; stops any glide.
     void SetNormalisedPosition(Vec2 position);
 
+    // Moves the content along the enabled axes, as little as will do and as far as the ends
+    // allow, until `target` (inside the content) is wholly in the window; stops any glide.
+    void BringIntoView(const RectTransform& target);
+
     render::Rect ClipRect() const override;
 
     void OnDragBegin(const PointerEvent& event) override;

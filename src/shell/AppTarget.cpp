@@ -11,6 +11,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "src/audio/SoundManager.h"
 #include "src/enums/EnumText.h"
 #include "src/enums/Gender.h"
@@ -125,11 +127,25 @@ std::optional<engine::Vec2> AppTarget::ScreenPointOf(std::string_view path, std:
     if (object == nullptr) {
         return std::nullopt;
     }
+    ScrollIntoView(*object);
     const auto centre = ScreenCentre(*object, app_->GetApp().Engine().Scenes());
     if (!centre) {
         why = std::string(path) + " has no place on the screen";
     }
     return centre;
+}
+
+// As a person scrolls a list to what they want to touch: the innermost scroll view first.
+void AppTarget::ScrollIntoView(const engine::GameObject& object) {
+    const auto* rect = object.GetComponent<engine::ui::RectTransform>();
+    if (rect == nullptr) {
+        return;
+    }
+    for (engine::GameObject* above = object.Parent(); above != nullptr; above = above->Parent()) {
+        if (auto* view = above->GetComponent<engine::ui::ScrollView>()) {
+            view->BringIntoView(*rect);
+        }
+    }
 }
 
 bool AppTarget::IsActive(std::string_view path) const {

@@ -33,6 +33,7 @@ public:
     // Without `relaunch`, scripts cannot restart the app.
     explicit AppTarget(AppFrames& app, Relaunch relaunch = {});
 
+    // An object inside scroll views is scrolled into view first.
     std::optional<engine::Vec2> ScreenPointOf(std::string_view path, std::string& why) override;
     bool IsActive(std::string_view path) const override;
     void PointerDown(engine::Vec2 at) override;
@@ -72,6 +73,7 @@ private:
     void Attach();
     // Each scene has its own sound manager; the newest one is followed.
     void FollowSoundManager();
+    static void ScrollIntoView(const engine::GameObject& object);
     void Heard(SoundManager& sounds, const SoundData& entry, int variant);
     // The object at `path` as a person could read it, or null with `why` set.
     const engine::GameObject* Shown(std::string_view path, std::string& why) const;

@@ -54,6 +54,29 @@ TEST_F(ScrollViewTest, NormalisedPositionIsHeldToTheEnds) {
     }
 }
 
+// The window shows y 200 to 600; an item 100 tall sits `from` below the list's top.
+TEST_F(ScrollViewTest, BringingAnItemIntoViewMovesAsLittleAsWillDo) {
+    RectTransform& item = AddBox(content_->GetGameObject(), "Item", {0, 0, 300, 100});
+    item.SetAnchors({0, 1}, {0, 1});
+    item.SetPivot({0, 1});
+    const struct {
+        float shownTop;  // where the list's top is before
+        float from;
+        float top;  // where it is after
+    } cases[] = {
+        {600, 50, 600},    // wholly in view: nothing moves
+        {600, 450, 750},   // below the window: up until its bottom is the window's
+        {1000, 300, 900},  // above the window: down until its top is the window's
+        {600, 950, 1200},  // past what the list can move: as far as the end allows
+    };
+    for (const auto& [shownTop, from, top] : cases) {
+        item.SetAnchoredPosition({0, -from});
+        view_->SetNormalisedPosition({0, (1200 - shownTop) / 600});
+        view_->BringIntoView(item);
+        EXPECT_FLOAT_EQ(Top(), top) << "item at " << from << ", list top at " << shownTop;
+    }
+}
+
 TEST_F(ScrollViewTest, DraggingMovesAlongEnabledAxesAndStopsAtTheEnds) {
     view_->SetInertia(false);
     DragBy({50, 100});
