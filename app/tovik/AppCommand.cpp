@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/tovik-content/voice/SpokenText.h"
 #include "app/tovik/DataFolderChoice.h"
 #include "app/tovik/OffscreenScreenshots.h"
 #include "app/tovik/ScratchFolder.h"
@@ -17,6 +18,7 @@
 #include "src/scenes/AppScenes.h"
 #include "src/shell/AppTarget.h"
 #include "src/shell/HeadlessApp.h"
+#include "src/shell/RealSpeech.h"
 
 namespace tovik {
 namespace {
@@ -40,6 +42,14 @@ App::Settings SettingsFor(const CommandLine& options, std::filesystem::path data
     settings.paths.content = options.contentDir;
     settings.paths.builtContent = TOVIK_BUILT_CONTENT_DIR;
     settings.paths.data = std::move(dataFolder);
+    if (!options.scriptedSpeech) {
+        using Pace = engine::speech::PocketsphinxRecognizer::Pace;
+        settings.makeSpeech = DeviceSpeech(options.headless ? Pace::Lockstep : Pace::RealTime);
+    }
+    // Nobody answers a headless run's questions: its permissions stay scripted.
+    if (!options.headless) {
+        settings.makePermissions = DevicePermissionsOn();
+    }
     return settings;
 }
 
@@ -84,6 +94,9 @@ int RunAppHeadless(const CommandLine& options) {
     AppTarget target(*headless, HeadlessApp::RelaunchIn(headless, [&options, folder = *dataFolder] {
         return SettingsFor(options, folder);
     }));
+    target.SetTextVoice([voice = std::make_shared<content::SpokenText>()](
+                            const std::string& text, const std::string& language,
+                            std::string& why) { return voice->Speak(text, language, why); });
     if (options.script) {
         return automation::RunFile(*options.script, target, std::cout, std::cerr) ? 0 : 1;
     }

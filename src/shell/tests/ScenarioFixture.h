@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "app/tovik-content/voice/SpokenText.h"
 #include "engine/core/tests/TempFolder.h"
 #include "src/automation/Runner.h"
 #include "src/profiles/PlayerData.h"
@@ -55,6 +56,10 @@ protected:
     engine::testing::TempFolder content_;
     std::unique_ptr<HeadlessApp> app_;
     std::unique_ptr<AppTarget> target_;
+    // The recognizer the app is given; the scripted one unless a test chooses another.
+    tovik::App::SpeechFactory speech_;
+    // What `say text` speaks with; it opens on the first text, shared by restarts.
+    content::SpokenText voice_;
 };
 
 // A child's profile with a valid id, ready to be saved.
