@@ -44,14 +44,30 @@ App::Settings SettingsFor(const CommandLine& options, std::filesystem::path data
 }
 
 // False, having said which scenes there are, when the app has no scene of that name.
-bool SceneExists(WindowApp& window, const std::string& scene) {
-    const std::vector<std::string> names = window.GetApp().Engine().Scenes().RegisteredNames();
+bool SceneExists(AppFrames& app, const std::string& scene) {
+    const std::vector<std::string> names = app.GetApp().Engine().Scenes().RegisteredNames();
     if (std::ranges::find(names, scene) != names.end()) {
         return true;
     }
     std::cerr << "no scene is called \"" << scene << "\"; the scenes are " << AppSceneList()
               << '\n';
     return false;
+}
+
+// The scene --scene names, reached from the home screen as a child would come to a game; true
+// without one. False, having said why, when the app has no such scene.
+bool OpenChosenScene(const CommandLine& options, AppFrames& app) {
+    if (!options.scene) {
+        return true;
+    }
+    if (!SceneExists(app, *options.scene)) {
+        return false;
+    }
+    for (int frame = 0; frame < kFramesToHomeScreen; ++frame) {
+        app.StepFrame();
+    }
+    LoadingManager::LoadWithLoadingScene(*options.scene, std::string(GameConstants::MAIN_SCENE));
+    return true;
 }
 
 std::string Describe(AppTarget& app) {
@@ -80,6 +96,9 @@ int RunAppHeadless(const CommandLine& options) {
     auto headless = HeadlessApp::Launch(SettingsFor(options, *dataFolder), std::cerr);
     if (!headless) {
         return 1;
+    }
+    if (!OpenChosenScene(options, *headless)) {
+        return kUsageStatus;
     }
     AppTarget target(*headless, HeadlessApp::RelaunchIn(headless, [&options, folder = *dataFolder] {
         return SettingsFor(options, folder);
@@ -114,6 +133,9 @@ int RunAppInWindow(const CommandLine& options) {
         window->Run();
         return 0;
     }
+    if (!OpenChosenScene(options, *window)) {
+        return kUsageStatus;
+    }
     AppTarget target(*window);
     return automation::RunFile(*options.script, target, std::cout, std::cerr) ? 0 : 1;
 }
@@ -135,16 +157,8 @@ int RunAppScreenshot(const CommandLine& options) {
     if (!window) {
         return 1;
     }
-    if (options.scene && !SceneExists(*window, *options.scene)) {
+    if (!OpenChosenScene(options, *window)) {
         return kUsageStatus;
-    }
-    if (options.scene) {
-        // The home screen first, as a child would come to the game.
-        for (int frame = 0; frame < kFramesToHomeScreen; ++frame) {
-            window->StepFrame();
-        }
-        LoadingManager::LoadWithLoadingScene(*options.scene,
-                                             std::string(GameConstants::MAIN_SCENE));
     }
     for (int frame = 0; frame < options.frames; ++frame) {
         window->StepFrame();
