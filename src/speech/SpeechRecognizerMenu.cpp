@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "src/audio/SoundManager.h"
 #include "src/root/MainManager.h"
+#include "src/speech/DeviceMicrophone.h"
 #include "src/speech/MicrophoneLevel.h"
 #include "src/speech/SpeechRecognitionManager.h"
 #include "src/speech/SpeechTerms.h"
@@ -23,11 +24,6 @@ using engine::services::kRecordAudioPermission;
 using engine::services::Permissions;
 
 constexpr std::string_view kLogPrefix = "Speech Recognizer: ";
-
-engine::audio::Microphone* DeviceMicrophone() {
-    engine::audio::AudioSystem* audio = engine::audio::AudioSystem::Current();
-    return audio != nullptr ? &audio->GetMicrophone() : nullptr;
-}
 
 bool HasMicrophonePermission() {
     const Permissions* permissions = Permissions::Current();
@@ -77,12 +73,11 @@ void SpeechRecognizerMenu::Hide(std::function<void()> onComplete) {
     StopRoutine(check_);
     checking_ = false;
     StopListening();
-    if (engine::audio::Microphone* microphone = DeviceMicrophone(); capture_ != nullptr) {
-        if (microphone != nullptr) {
-            microphone->End(microphone_);
-        }
-        capture_ = nullptr;
+    if (engine::audio::Microphone* microphone = DeviceMicrophone();
+        microphone != nullptr && capture_ != nullptr) {
+        microphone->End(microphone_);
     }
+    capture_ = nullptr;
     BaseMenu::Hide(std::move(onComplete));
     if (_robotAnimator != nullptr) {
         _robotAnimator->SetBool("IsTalking", false);
@@ -197,8 +192,7 @@ engine::Routine SpeechRecognizerMenu::CheckMicrophoneReady() {
 
 engine::Routine SpeechRecognizerMenu::CheckSoundLevel() {
     engine::audio::Microphone* microphone = DeviceMicrophone();
-    const std::vector<std::string> devices =
-        microphone != nullptr ? microphone->Devices() : std::vector<std::string>{};
+    const std::vector<std::string> devices = MicrophoneDevices();
     if (devices.empty()) {
         co_return;
     }
