@@ -64,6 +64,7 @@ void SpeechRecognizerMenu::Show(std::function<void()> onComplete) {
     StopRoutine(check_);
     checking_ = true;
     isReady_ = false;
+    refusal_ = AuthorizationStatus::Denied;
     testFailed_ = false;
     attempt_ = Attempt::Closed;
     check_ = StartRoutine(RunCheck());
@@ -87,13 +88,15 @@ void SpeechRecognizerMenu::Hide(std::function<void()> onComplete) {
 }
 
 void SpeechRecognizerMenu::SubscribeToService() {
-    SpeechRecognitionManager* service = SpeechRecognitionManager::Instance();
-    if (service != nullptr && !subscribed_) {
+    if (subscribed_) {
+        return;
+    }
+    subscribed_ = true;
+    if (SpeechRecognitionManager* service = SpeechRecognitionManager::Instance()) {
         service->OnError.Subscribe(this, &SpeechRecognizerMenu::HandleError);
         service->OnEndOfSpeech.Subscribe(this, &SpeechRecognizerMenu::HandleEndOfSpeech);
         service->OnAccessGranted.Subscribe(this, &SpeechRecognizerMenu::HandleAccessGranted);
         service->OnFinalResult.Subscribe(this, &SpeechRecognizerMenu::HandleSpeechResult);
-        subscribed_ = true;
     }
     if (Permissions* permissions = Permissions::Current()) {
         permissionAnswer_ =
@@ -104,19 +107,18 @@ void SpeechRecognizerMenu::SubscribeToService() {
 }
 
 void SpeechRecognizerMenu::UnsubscribeFromService() {
-    SpeechRecognitionManager* service = SpeechRecognitionManager::Instance();
-    if (service != nullptr && subscribed_) {
+    if (!subscribed_) {
+        return;
+    }
+    subscribed_ = false;
+    if (SpeechRecognitionManager* service = SpeechRecognitionManager::Instance()) {
         service->OnError.Unsubscribe(this, &SpeechRecognizerMenu::HandleError);
         service->OnEndOfSpeech.Unsubscribe(this, &SpeechRecognizerMenu::HandleEndOfSpeech);
         service->OnAccessGranted.Unsubscribe(this, &SpeechRecognizerMenu::HandleAccessGranted);
         service->OnFinalResult.Unsubscribe(this, &SpeechRecognizerMenu::HandleSpeechResult);
     }
-    subscribed_ = false;
-    if (Permissions* permissions = Permissions::Current(); permissionAnswer_ != 0) {
-        if (permissions != nullptr) {
-            permissions->OnAnswered.Unsubscribe(permissionAnswer_);
-        }
-        permissionAnswer_ = 0;
+    if (Permissions* permissions = Permissions::Current()) {
+        permissions->OnAnswered.Unsubscribe(permissionAnswer_);
     }
 }
 
@@ -138,7 +140,7 @@ engine::Routine SpeechRecognizerMenu::RunCheck() {
     service->RequestAccess();
     co_await AwaitAccess();
     if (!HasMicrophonePermission()) {
-        co_await Notice(speech_terms::StatusKey(AuthorizationStatus::Denied));
+        co_await Notice(speech_terms::StatusKey(refusal_));
         co_return;
     }
     HandleAccessGranted(true, AuthorizationStatus::Authorized);
@@ -295,6 +297,7 @@ void SpeechRecognizerMenu::HandleAccessGranted(bool isGranted, AuthorizationStat
     if (isGranted || HasMicrophonePermission()) {
         SetStatus("");
     } else {
+        refusal_ = status;
         SetStatus(speech_terms::StatusKey(status));
     }
 }
