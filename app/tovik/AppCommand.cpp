@@ -24,6 +24,8 @@ namespace {
 
 // Enough for the profiles to load and the first menu to come in.
 constexpr int kFramesToHomeScreen = 60;
+// More than any scene change takes.
+constexpr int kFramesToOpenAScene = 600;
 constexpr int kUsageStatus = 2;
 
 // Before the app starts, so that its first draw and its first date are already the fixed ones.
@@ -56,7 +58,8 @@ bool SceneExists(AppFrames& app, const std::string& scene) {
 }
 
 // The scene --scene names, reached from the home screen as a child would come to a game; true
-// without one. False, having said why, when the app has no such scene.
+// without one. A script begins once the scene is there (a screenshot counts its frames from the
+// request). False, having said why, when the app has no such scene.
 bool OpenChosenScene(const CommandLine& options, AppFrames& app) {
     if (!options.scene) {
         return true;
@@ -68,6 +71,13 @@ bool OpenChosenScene(const CommandLine& options, AppFrames& app) {
         app.StepFrame();
     }
     LoadingManager::LoadWithLoadingScene(*options.scene, std::string(GameConstants::MAIN_SCENE));
+    const engine::SceneManager& scenes = app.GetApp().Engine().Scenes();
+    for (int frame = 0;
+         options.script && frame < kFramesToOpenAScene &&
+         (scenes.ActiveScene() == nullptr || scenes.ActiveScene()->Name() != *options.scene);
+         ++frame) {
+        app.StepFrame();
+    }
     return true;
 }
 
