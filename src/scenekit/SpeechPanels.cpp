@@ -74,9 +74,8 @@ void Eye(GameObject& head, std::string name, float x) {
 }
 
 engine::anim::Animator& Robot(GameObject& panel, const SceneKit& kit, engine::Vec2 reference) {
-    GameObject& robot =
-        Pivoted(panel, "Robot", {reference.x * 0.27f - kRobot.x / 2, kAboveSubtitles, kRobot.x,
-                                 kRobot.y});
+    GameObject& robot = Pivoted(
+        panel, "Robot", {reference.x * 0.27f - kRobot.x / 2, kAboveSubtitles, kRobot.x, kRobot.y});
     Part(robot, "Stalk", {250, 600, 20, 70}, kRobotJoint, ImageShape::Rectangle);
     Part(robot, "Bulb", {225, 640, 70, 70}, palette::kAccent, ImageShape::Circle);
     Part(robot, "EarLeft", {30, 420, 50, 110}, kRobotTrim, ImageShape::RoundedRectangle, 20);
@@ -149,10 +148,9 @@ SpeechRecognizerMenu& AddSpeechRecognizerMenu(engine::Scene& scene, const SceneK
     GameObject& meter = PoppingPanel(panel, "DecibelMeter", meterRect);
     std::vector<engine::ui::Image*> bars = DecibelBars(meter, kit);
 
-    GameObject& microphone =
-        PoppingPanel(panel, "Microphone",
-                     {reference.x * 0.7f - kMicrophone / 2, middle - kMicrophone / 2,
-                      kMicrophone, kMicrophone});
+    GameObject& microphone = PoppingPanel(
+        panel, "Microphone",
+        {reference.x * 0.7f - kMicrophone / 2, middle - kMicrophone / 2, kMicrophone, kMicrophone});
     ui::Fill(ui::Box(microphone, "Ring", {0, 0, kMicrophone, kMicrophone}).GetGameObject(),
              palette::kAccent, ImageShape::Circle);
     ui::Fill(
