@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "engine/audio/Microphone.h"
+#include "engine/services/Permissions.h"
+#include "engine/services/ScriptedSpeechRecognizer.h"
+#include "src/enums/Gender.h"
+#include "src/profiles/SaveGameManager.h"
 #include "src/root/GameConstants.h"
 #include "src/root/LoadingManager.h"
 #include "src/root/MainManager.h"
@@ -119,6 +123,40 @@ TEST_F(MicrophoneCheckFlowTest, ARefusedPermissionOrTwoSilentAttemptsFailAndLead
     UntilHome();
     Script("wait 5");
     EXPECT_EQ(results_, (std::vector<bool>{false, false}));
+}
+
+TEST_F(MicrophoneCheckFlowTest, ASpanishChildHearsTheCheckInSpanishAndIsListenedToForHola) {
+    Script("wait-until menu Main within 3");
+    SaveGameManager* saves = SaveGameManager::Instance();
+    saves->CurrentPlayer()->SetLanguage(static_cast<int>(SystemLanguage::Spanish));
+    saves->SaveData();
+    Script("recognizer result hola after 1");
+    OpenCheck();
+    Script(R"(
+        wait-until recognizer recording within 30
+        expect sound VO_PREFLIGHT_SAY_HELLO language Spanish
+        expect recognizer language es-ES
+    )");
+    const auto* recognizer =
+        dynamic_cast<const engine::services::ScriptedSpeechRecognizer*>(&App().GetApp().Speech());
+    ASSERT_NE(recognizer, nullptr);
+    EXPECT_EQ(recognizer->Hint(), std::vector<std::string>{"hola"});
+    Script("wait-until sound VO_PREFLIGHT_LETS_PLAY language Spanish within 5");
+    UntilHome();
+    EXPECT_EQ(results_, std::vector<bool>{true});
+    EXPECT_TRUE(recognizer->Hint().empty()) << "the check's hint goes with it";
+
+    // The parent took the microphone back, and the device restricts recognition.
+    Script("permission refused\nrecognizer authorization Restricted");
+    auto* permissions =
+        dynamic_cast<engine::services::ScriptedPermissions*>(&App().GetApp().Permissions());
+    ASSERT_NE(permissions, nullptr);
+    permissions->Set(engine::services::kRecordAudioPermission, false);
+    OpenCheck();
+    Script(R"(
+        wait-until text Menus/SpeechRecognizer/Status "No se puede usar el reconocimiento de voz, el estado es: restringido" within 3
+    )");
+    UntilHome();
 }
 
 }  // namespace
