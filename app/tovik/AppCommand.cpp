@@ -45,7 +45,8 @@ App::Settings SettingsFor(const CommandLine& options, std::filesystem::path data
     settings.paths.builtContent = TOVIK_BUILT_CONTENT_DIR;
     settings.paths.data = std::move(dataFolder);
     if (!options.scriptedSpeech) {
-        settings.makeSpeech = DeviceSpeech();
+        using Pace = engine::speech::PocketsphinxRecognizer::Pace;
+        settings.makeSpeech = DeviceSpeech(options.headless ? Pace::Lockstep : Pace::RealTime);
     }
     // Nobody answers a headless run's questions: its permissions stay scripted.
     if (!options.headless) {

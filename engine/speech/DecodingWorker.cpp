@@ -46,9 +46,18 @@ void DecodingWorker::Run(const std::stop_token& stop) {
             }
             message = std::move(messages_.front());
             messages_.pop_front();
+            handling_ = true;
         }
         std::visit([this](auto& content) { Handle(content); }, message);
+        const std::scoped_lock lock(lock_);
+        handling_ = false;
+        idle_.notify_all();
     }
+}
+
+void DecodingWorker::WaitUntilIdle() {
+    std::unique_lock lock(lock_);
+    idle_.wait(lock, [this] { return messages_.empty() && !handling_; });
 }
 
 void DecodingWorker::Handle(const Start& start) {

@@ -45,6 +45,8 @@ public:
     void Finish();
     // Whether utterance `number` has been decided on.
     bool Decided(int number) const { return decided_.load() >= number; }
+    // Returns once everything sent so far has been handled.
+    void WaitUntilIdle();
 
 private:
     struct Start {
@@ -66,7 +68,9 @@ private:
     ListeningTuning tuning_;
     std::mutex lock_;
     std::condition_variable_any arrived_;
+    std::condition_variable idle_;
     std::deque<Message> messages_;
+    bool handling_ = false;
     int begun_ = 0;
     std::atomic<int> decided_{0};
 

@@ -16,7 +16,7 @@ constexpr const char* kNoMicrophoneError = "no microphone";
 }  // namespace
 
 PocketsphinxRecognizer::PocketsphinxRecognizer(audio::Microphone& microphone, Vocabulary vocabulary,
-                                               ListeningTuning tuning)
+                                               ListeningTuning tuning, Pace pace)
     : microphone_(microphone),
       vocabulary_(std::move(vocabulary)),
       worker_(ListeningReports{
@@ -24,7 +24,8 @@ PocketsphinxRecognizer::PocketsphinxRecognizer(audio::Microphone& microphone, Vo
                   [this](std::string text) { PostFinalResult(std::move(text)); },
                   [this](std::string error) { PostErrorDuringRecording(std::move(error)); },
                   [this](std::string error) { PostErrorOnStartRecording(std::move(error)); }},
-              tuning) {}
+              tuning),
+      pace_(pace) {}
 
 PocketsphinxRecognizer::~PocketsphinxRecognizer() {
     EndCapture();
@@ -72,11 +73,17 @@ void PocketsphinxRecognizer::StopIfRecording() {
     worker_.Hear(NewSamples());
     worker_.Finish();
     EndCapture();
+    if (pace_ == Pace::Lockstep) {
+        worker_.WaitUntilIdle();
+    }
 }
 
 void PocketsphinxRecognizer::OnFrame(double) {
     if (!recording_) {
         return;
+    }
+    if (pace_ == Pace::Lockstep) {
+        worker_.WaitUntilIdle();
     }
     if (worker_.Decided(utterance_)) {
         EndCapture();

@@ -25,8 +25,13 @@ public:
     // The phrases the app may hear in a language ("en-US", "es-ES").
     using Vocabulary = std::function<std::vector<std::string>(std::string_view languageTag)>;
 
+    // How the frames wait for decoding: on a device never; in a run without one, whose frames
+    // come as fast as they can, each frame waits until the sound it handed over is decoded,
+    // so that what is heard when never depends on the machine's speed.
+    enum class Pace { RealTime, Lockstep };
+
     PocketsphinxRecognizer(audio::Microphone& microphone, Vocabulary vocabulary,
-                           ListeningTuning tuning = {});
+                           ListeningTuning tuning = {}, Pace pace = Pace::RealTime);
     ~PocketsphinxRecognizer() override;
 
     bool ExistsOnDevice() const override;
@@ -47,6 +52,7 @@ private:
     audio::Microphone& microphone_;
     Vocabulary vocabulary_;
     DecodingWorker worker_;
+    Pace pace_;
     bool recording_ = false;
     int utterance_ = 0;
     std::string device_;

@@ -1,6 +1,5 @@
 #include "src/shell/RealSpeech.h"
 
-#include "engine/speech/PocketsphinxRecognizer.h"
 #include "src/speech/SpokenVocabulary.h"
 
 namespace tovik {
@@ -12,14 +11,16 @@ constexpr int kProbeRate = 16000;
 
 }  // namespace
 
-App::SpeechFactory DeviceSpeech() {
-    return [](engine::audio::Microphone& microphone) {
+App::SpeechFactory DeviceSpeech(engine::speech::PocketsphinxRecognizer::Pace pace) {
+    return [pace](engine::audio::Microphone& microphone) {
         return std::make_unique<engine::speech::PocketsphinxRecognizer>(
-            microphone, [](std::string_view languageTag) {
+            microphone,
+            [](std::string_view languageTag) {
                 const auto* texts = engine::services::Localization::Current();
                 return texts != nullptr ? SpokenVocabulary(*texts, languageTag)
                                         : std::vector<std::string>{};
-            });
+            },
+            engine::speech::ListeningTuning{}, pace);
     };
 }
 

@@ -38,7 +38,7 @@ struct Rejection {
 };
 // The threshold alone, the rivals alone, and both together.
 constexpr Rejection kRejections[] = {
-    {-kNone, kNone}, {-46, kNone}, {kNone, -8}, {-46, -4}, {-46, -8}, {-46, -16}, {-46, -kNone},
+    {-kNone, kNone}, {-46, kNone}, {-kNone, -8}, {-46, -4}, {-46, -8}, {-46, -16}, {-46, -kNone},
 };
 
 struct Tally {

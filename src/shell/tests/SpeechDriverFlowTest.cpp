@@ -140,7 +140,9 @@ TEST_F(SpeechDriverFlowTest, TheRecognizerListensInTheCurrentChildsLanguage) {
 // The app with the device's recognizer, hearing what the scripts say into the microphone.
 class RealSpeechFlowTest : public ScenarioTest {
 protected:
-    RealSpeechFlowTest() { speech_ = DeviceSpeech(); }
+    RealSpeechFlowTest() {
+        speech_ = DeviceSpeech(engine::speech::PocketsphinxRecognizer::Pace::Lockstep);
+    }
 
     void ListenFor(const std::string& phrase) {
         SpeechRecognitionManager* speech = SpeechRecognitionManager::Instance();
