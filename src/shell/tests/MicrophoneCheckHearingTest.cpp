@@ -36,7 +36,7 @@ class MicrophoneCheckHearingTest : public ScenarioTest,
                                    public ::testing::WithParamInterface<Hearing> {
 protected:
     void SetUp() override {
-        speech_ = DeviceSpeech();
+        speech_ = DeviceSpeech(engine::speech::PocketsphinxRecognizer::Pace::Lockstep);
         auto ana = ChildProfile("Ana", kAnaId);
         ana->SetLanguage(static_cast<int>(GetParam().language));
         SaveProfiles({ana});
@@ -47,9 +47,8 @@ protected:
         WarmUp();
     }
 
-    // One recording before the check, out of it: the recognizer loads its model on its first
-    // recording, which under the sanitizers takes longer than the check gives a child to answer,
-    // and the first words the test voice speaks in a run come out unlike its later ones.
+    // One recording before the check, out of it: the first words the test voice speaks in a run
+    // come out unlike its later ones, and the check must hear a child's hello, not that.
     void WarmUp() {
         SpeechRecognitionManager* speech = SpeechRecognitionManager::Instance();
         ASSERT_NE(speech, nullptr);
