@@ -32,6 +32,7 @@ void Permissions::Answer(const std::string& permission, bool granted) {
     } else {
         granted_.erase(permission);
     }
+    OnAnswered.Raise(permission, granted);
 }
 
 DevicePermissions::DevicePermissions(CaptureProbe canCapture)

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/services/CurrentService.h"
 
 namespace engine::services {
@@ -25,6 +26,10 @@ public:
     void RequestUserPermission(std::string_view permission);
     // How often `permission` was requested.
     int Requests(std::string_view permission) const;
+
+    // Each answer the platform gives, granted or refused, as it is given: a refusal leaves the
+    // permission missing just as no answer yet does, so only this tells the two apart.
+    Event<const std::string&, bool> OnAnswered;
 
     // Main thread, once per frame.
     virtual void AdvanceFrame() {}
