@@ -40,9 +40,10 @@ void PocketsphinxRecognizer::RequestAuthorization() {
 }
 
 void PocketsphinxRecognizer::StartRecording(bool) {
-    if (recording_) {
+    if (IsRecording()) {
         return;
     }
+    EndCapture();
     const std::vector<std::string> devices = microphone_.Devices();
     device_ = devices.empty() ? "" : devices.front();
     capture_ = devices.empty()

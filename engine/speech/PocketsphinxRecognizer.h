@@ -37,7 +37,9 @@ public:
     bool ExistsOnDevice() const override;
     // Recognition stays on the device: nobody else hears the child, so it is authorized.
     void RequestAuthorization() override;
-    bool IsRecording() const override { return recording_; }
+    // Not once the utterance has been decided on: its result may reach a listener, which may
+    // start the next one, before the frame that ends the capture.
+    bool IsRecording() const override { return recording_ && !worker_.Decided(utterance_); }
     void StartRecording(bool partialResults) override;
     void StopIfRecording() override;
 
