@@ -3,6 +3,7 @@
 #include "src/games/balloons/BalloonsScene.h"
 #include "src/games/blocks/BlocksScene.h"
 #include "src/games/teeter/TeeterScene.h"
+#include "src/games/top/TopScene.h"
 
 namespace tovik {
 namespace {
@@ -11,6 +12,7 @@ constexpr GameEntry kGames[] = {
     {kBalloonsSceneName, kBalloonsGame, BuildBalloonsScene},
     {kBlocksSceneName, kBlocksGame, BuildBlocksScene},
     {kTeeterSceneName, kTeeterGame, BuildTeeterScene},
+    {kTopSceneName, kTopGame, BuildTopScene},
 };
 
 }  // namespace
