@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WorldText.h"
@@ -15,18 +16,20 @@ namespace tovik {
 void LetterSound::Wire(const Parts& parts) {
     _letter = parts.letter;
     _selectButton = parts.selectButton;
+    _collider = parts.collider;
     CheckWired("LetterSound");
 }
 
 std::vector<std::string_view> LetterSound::MissingReferences() const {
-    return Unset({{"_letter", _letter}, {"_selectButton", _selectButton}});
+    return Unset(
+        {{"_letter", _letter}, {"_selectButton", _selectButton}, {"_collider", _collider}});
 }
 
 void LetterSound::Awake() {
     if (_selectButton != nullptr) {
-        _selectButton->SetInteractable(false);
         _selectButton->OnClick.Subscribe(*this, [this] { HandleSelected(); });
     }
+    SetInteractable(false);
 }
 
 void LetterSound::Setup(SoundName sound, const std::string& letter) {
@@ -50,6 +53,9 @@ void LetterSound::Place(engine::Vec3 target) {
 void LetterSound::SetInteractable(bool interactable) {
     if (_selectButton != nullptr) {
         _selectButton->SetInteractable(interactable);
+    }
+    if (_collider != nullptr) {
+        _collider->SetEnabled(interactable);
     }
 }
 

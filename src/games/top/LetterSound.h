@@ -10,6 +10,9 @@
 #include "src/core/Wiring.h"
 #include "src/enums/SoundName.h"
 
+namespace engine::physics {
+class Collider2D;
+}
 namespace engine::ui {
 class Button;
 class WorldText;
@@ -27,12 +30,16 @@ public:
     struct Parts {
         engine::ui::WorldText* letter;
         engine::ui::Button* selectButton;
+        engine::physics::Collider2D* collider;
     };
     void Wire(const Parts& parts);
     std::vector<std::string_view> MissingReferences() const override;
 
     engine::ui::WorldText* _letter = nullptr;
     engine::ui::Button* _selectButton = nullptr;
+    // Where taps land; only a letter that takes them has it, so letters set close together
+    // never cover the open one with a shut one.
+    engine::physics::Collider2D* _collider = nullptr;
     // The share of the distance left that a letter flies per second.
     float _speed = 4;
 

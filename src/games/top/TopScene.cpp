@@ -196,7 +196,8 @@ void BuildLetter(GameObject& root, const SceneKit& kit) {
         .SetCornerRadius(0.28f);
     engine::ui::WorldText& letter =
         Text(root, "Letter", {0, 0.05f}, kWordHeight * 0.8f, palette::kAccent, kit);
-    root.AddComponent<LetterSound>().Wire({.letter = &letter, .selectButton = &button});
+    root.AddComponent<LetterSound>().Wire(
+        {.letter = &letter, .selectButton = &button, .collider = &area});
 }
 
 std::vector<SoundName> AlphabetSounds() {

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ControllerLibrary.h"
 #include "engine/core/tests/EngineFixture.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/OrthographicCamera.h"
 #include "engine/ui/WorldText.h"
@@ -74,7 +75,8 @@ protected:
         object.GetTransform().SetPosition({at.x, at.y, 0.5f});
         auto& letter = object.AddComponent<LetterSound>();
         letter.Wire({.letter = &object.CreateChild("Text").AddComponent<engine::ui::WorldText>(),
-                     .selectButton = &object.AddComponent<engine::ui::Button>()});
+                     .selectButton = &object.AddComponent<engine::ui::Button>(),
+                     .collider = &object.AddComponent<engine::physics::BoxCollider2D>()});
         letter.OnPlaced.Subscribe([this] { ++placed_; });
         letter.OnSelected.Subscribe([this] { ++selected_; });
         return letter;
@@ -196,7 +198,9 @@ TEST_F(TopPiecesTest, ALetterTakesOneTapUntilTheGameOpensItAgain) {
     letter.Setup(SoundName::SFX_GENERIC_LETTER_T, "t");
     letter._selectButton->OnTap({});
     EXPECT_EQ(selected_, 0) << "not selectable after Setup";
+    EXPECT_FALSE(letter._collider->Enabled()) << "nor in the way of a tap on its neighbour";
     letter.SetInteractable(true);
+    EXPECT_TRUE(letter._collider->Enabled());
     letter._selectButton->OnTap({});
     letter._selectButton->OnTap({});
     EXPECT_EQ(selected_, 1);

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "src/content/LevelData.h"
+#include "src/games/common/LevelSelectMenu.h"
+#include "src/games/top/GameManagerTop.h"
+#include "src/games/top/LetterSound.h"
+#include "src/games/top/Munchkin.h"
+#include "src/games/top/TopHandle.h"
+#include "src/profiles/SaveGameManager.h"
+#include "src/root/MainManager.h"
+#include "src/shell/tests/ScenarioFixture.h"
+
+namespace tovik::testing {
+namespace {
+
+constexpr const char* kAnaId = "0f8fad5b-d9cb-469f-a165-70867728950e";
+// The first year of the home row: "sofa", four letters, three wrong creatures allowed.
+constexpr const char* kFirstSlot = "Menus/LevelSelect/Scroll/Grid/Home/Slots/Slot3";
+constexpr int kFirstWordLetters = 4;
+constexpr int kFirstLevelFailuresMax = 3;
+// Far past the handle's end, which it stops at.
+constexpr const char* kPullHandle = "drag Top/Handle 0 -600 0.4";
+
+class TopFlowTest : public ScenarioTest {
+protected:
+    GameManagerTop& Game() { return *dynamic_cast<GameManagerTop*>(GameManagerBase::Instance()); }
+
+    // From the home screen's tile into the game, where the microphone check comes first.
+    void EnterTop() {
+        SaveProfiles({ChildProfile("Ana", kAnaId)});
+        Launch();
+        Script(R"(
+            wait-until menu Main within 3
+            tap Menus/Main/Scroll/Grid/GAME_TOP/PlayButton
+        )");
+        ArriveIn("top");
+        SaveGameManager::Instance()->OnDataSaved.Subscribe([this] { ++saves_; });
+    }
+
+    void FinishMicrophoneCheck(bool passed) { MainManager::Instance()->SetPreflightResult(passed); }
+
+    static LevelSelectMenu* Menu() {
+        return engine::Engine::Current().Scenes().FindObjectOfType<LevelSelectMenu>();
+    }
+
+    void WaitForLevelSelectInput() {
+        Script("wait-until menu LevelSelect within 15");
+        ASSERT_TRUE(
+            App().RunUntil([] { return Menu() != nullptr && Menu()->IsInitialized(); }, 30));
+    }
+
+    // Through the microphone check and the level select to the first letter's turn.
+    void OpenFirstWord() {
+        EnterTop();
+        FinishMicrophoneCheck(true);
+        WaitForLevelSelectInput();
+        Script(std::string("tap ") + kFirstSlot + R"(
+            wait-until event GameStarted Game=GAME_TOP Difficulty=10 within 3
+            wait-until menu none within 3
+        )");
+        WaitForState(TopState::Spin);
+    }
+
+    void WaitForState(TopState state, float seconds = 40) {
+        ASSERT_TRUE(App().RunUntil([this, state] { return Game().State() == state; }, seconds))
+            << "waiting for state " << static_cast<int>(state) << ", in "
+            << static_cast<int>(Game().State());
+    }
+
+    // Until the creatures take a pick.
+    void WaitForCreatures() {
+        ASSERT_TRUE(App().RunUntil(
+            [this] {
+                return Game().State() == TopState::Munchkin &&
+                       Game()._munchkins.front()->IsInteractable();
+            },
+            40));
+    }
+
+    std::string CreaturePath(bool right) {
+        for (const Munchkin* munchkin : Game()._munchkins) {
+            if (munchkin->IsCorrect() == right) {
+                return "Munchkins/" + munchkin->GetGameObject().Name();
+            }
+        }
+        ADD_FAILURE() << "no such creature";
+        return "";
+    }
+
+    void SpinAndPick(bool right) {
+        Script(kPullHandle);
+        WaitForCreatures();
+        Script("tap " + CreaturePath(right));
+    }
+
+    // Every letter of the word won with the right creature at once, until the letters are
+    // tapped.
+    void WinEveryLetter(int wrongFirst = 0) {
+        for (int letter = 0; letter < kFirstWordLetters; ++letter) {
+            WaitForState(TopState::Spin);
+            Script(kPullHandle);
+            for (int wrong = 0; letter == 0 && wrong < wrongFirst; ++wrong) {
+                WaitForCreatures();
+                Script("tap " + CreaturePath(false));
+            }
+            WaitForCreatures();
+            Script("tap " + CreaturePath(true));
+        }
+        WaitForState(TopState::Letters);
+    }
+
+    // The lines that tap the word's letters in order.
+    static std::string TapEveryLetter() {
+        std::string taps;
+        for (int letter = 0; letter < kFirstWordLetters; ++letter) {
+            taps += "tap Letters/Letter" + std::to_string(letter) + "\nwait-real 0.2\n";
+        }
+        return taps;
+    }
+
+    int saves_ = 0;
+};
+
+TEST_F(TopFlowTest, AWrongCreatureReplaysTheLetterSoundAndTheCreaturesBeforeTheNextPick) {
+    OpenFirstWord();
+    Script(R"(
+        expect sound VO_TOP_TOY_LOOKS_FUN count 1
+        expect sound VO_TOP_TOUCH_AND_SLIDE
+        expect text Word/Text sofa
+        expect text Top/Letter s
+    )");
+    Script(kPullHandle);
+    Script("expect sound SFX_TOP_SPIN_START\nexpect sound SFX_TOP_SPIN_LOOP");
+    WaitForCreatures();
+    const SoundName letterSound = Game().CorrectSound();
+    EXPECT_EQ(letterSound, SoundName::SFX_GENERIC_LETTER_S);
+    Script("mark\ntap " + CreaturePath(false));
+    Script(R"(
+        wait-until sound VO_GENERIC_MISTAKE within 3
+        expect sound SFX_GENERIC_MISTAKE
+        wait-until sound VO_TOP_LETTER_SOUND within 10
+        wait-until sound SFX_GENERIC_LETTER_S within 5
+        wait-until sound VO_TOP_TOUCH_MUNCHKIN within 5
+    )");
+    EXPECT_FALSE(Game()._munchkins.front()->IsInteractable()) << "not before they have talked";
+    WaitForCreatures();
+    EXPECT_EQ(Game().Mistakes(), 1);
+    EXPECT_EQ(Game().LetterIndex(), 0) << "the turn goes on until the right creature";
+    EXPECT_TRUE(Game().Letters().empty());
+    for (const Munchkin* munchkin : Game()._munchkins) {
+        EXPECT_NE(munchkin->Sound(), SoundName::NO_SOUND);
+        if (!munchkin->IsCorrect()) {
+            EXPECT_NE(munchkin->Sound(), letterSound) << "a wrong creature never sounds right";
+        }
+    }
+    Script("tap " + CreaturePath(true));
+    WaitForState(TopState::Spin);
+    EXPECT_EQ(Game().LetterIndex(), 1);
+    ASSERT_EQ(Game().Letters().size(), 1u);
+    const LetterSound* first = Game().Letters().front().Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Letter(), "s");
+    EXPECT_FALSE(first->IsPlacing()) << "landed under its letter";
+    Script("expect text Top/Letter o");
+}
+
+TEST_F(TopFlowTest, TheFirstCreatureTappedIsTheOnlyPickOfTheTurn) {
+    OpenFirstWord();
+    Script(kPullHandle);
+    WaitForCreatures();
+    // Both in one go: the wrong one first, then the right one while the first still talks.
+    Script("mark\ntap " + CreaturePath(false) + "\ntap " + CreaturePath(true));
+    for (const Munchkin* munchkin : Game()._munchkins) {
+        EXPECT_FALSE(munchkin->IsInteractable()) << munchkin->GetGameObject().Name();
+    }
+    Script("wait-until sound VO_GENERIC_MISTAKE within 3\nwait 2");
+    EXPECT_EQ(Game().Mistakes(), 1);
+    EXPECT_TRUE(Game().Letters().empty()) << "the right creature's tap was no pick";
+    Script("expect no-sound SFX_GENERIC_SUCCESS");
+}
+
+TEST_F(TopFlowTest, TheTopSpinsOnlyInALetterTurn) {
+    EnterTop();
+    // Pulled while the microphone check and then the level select are up.
+    Script(kPullHandle);
+    FinishMicrophoneCheck(true);
+    WaitForLevelSelectInput();
+    Script(std::string(kPullHandle) + R"(
+        expect no-sound SFX_TOP_SPIN_LOOP
+        expect sound SFX_TOP_PUSH_HANDLE
+    )");
+    EXPECT_FALSE(Game()._topHandle->IsSpinning());
+    Script(std::string("tap ") + kFirstSlot + "\nwait-until menu none within 3");
+    WaitForState(TopState::Spin);
+    // Pulled again while the top turns: the turn's one spin.
+    Script("mark\n" + std::string(kPullHandle) + "\nwait-real 0.5\n" + kPullHandle +
+           "\nexpect sound SFX_TOP_SPIN_START count 1");
+    WaitForCreatures();
+    Script("mark\n" + std::string(kPullHandle) + "\nexpect no-sound SFX_TOP_SPIN_START");
+    EXPECT_FALSE(Game()._topHandle->IsSpinning());
+    EXPECT_EQ(Game().State(), TopState::Munchkin);
+}
+
+TEST_F(TopFlowTest, EachStepRepeatsItsPromptAfterThirtyIdleSeconds) {
+    OpenFirstWord();
+    Script(R"(
+        mark
+        wait 29
+        expect no-sound VO_TOP_TOUCH_AND_SLIDE
+        wait 1.5
+        expect sound VO_TOP_TOUCH_AND_SLIDE count 1
+    )");
+    Script(kPullHandle);
+    WaitForCreatures();
+    Script(R"(
+        mark
+        wait 30.5
+        expect sound VO_TOP_TOUCH_MUNCHKIN count 1
+    )");
+}
+
+TEST_F(TopFlowTest, WhilePausedATapOnACreatureReachesNothing) {
+    OpenFirstWord();
+    Script(kPullHandle);
+    WaitForCreatures();
+    Script(R"(
+        tap Menus/GameBar/PauseButton
+        wait-until menu Pause within 2
+        wait-real 0.5
+        mark
+    )");
+    // The two creatures that no button of the pause menu covers.
+    Script(R"(
+        tap Munchkins/Munchkin2
+        tap Munchkins/Munchkin3
+        wait-real 2
+        expect no-sound SFX_GENERIC_SUCCESS
+        expect no-sound VO_GENERIC_MISTAKE
+        expect menu Pause
+    )");
+    EXPECT_TRUE(Game().Letters().empty());
+    Script("back\nwait-until menu none within 2\ntap " + CreaturePath(true));
+    WaitForState(TopState::Spin);
+    EXPECT_EQ(Game().Letters().size(), 1u);
+    EXPECT_EQ(Game().Mistakes(), 0);
+}
+
+TEST_F(TopFlowTest, AFailedMicrophoneCheckLeavesForTheHomeScreenWithoutTheLevelSelect) {
+    EnterTop();
+    Script("mark");
+    FinishMicrophoneCheck(false);
+    ArriveIn("main");
+    Script(R"(
+        wait-until menu Main within 3
+        expect no-event GameStarted
+    )");
+}
+
+TEST_F(TopFlowTest, TheLettersAreTappedInOrderEachSayingItsSound) {
+    OpenFirstWord();
+    WinEveryLetter();
+    Script(R"(
+        expect sound VO_TOP_TAP_LETTERS
+        mark
+        tap Letters/Letter1
+        expect no-sound SFX_GENERIC_LETTER_O
+    )" + TapEveryLetter() +
+           R"(
+        expect sound SFX_GENERIC_LETTER_S count 1
+        expect sound SFX_GENERIC_LETTER_O count 1
+        expect sound SFX_GENERIC_LETTER_F count 1
+        expect sound SFX_GENERIC_LETTER_A count 1
+        wait-until sound VO_TOP_MICROPHONE_SAY within 5
+    )");
+    WaitForState(TopState::Talk);
+    EXPECT_EQ(Game().Mistakes(), 0);
+}
+
+}  // namespace
+}  // namespace tovik::testing
