@@ -18,6 +18,7 @@ layers=(
     "src/menustack"
     "src/subtitles"
     "src/root"
+    "src/speech"
     "src/menus"
     "src/games/common"
     "src/scenekit"

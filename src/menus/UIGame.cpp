@@ -52,7 +52,9 @@ void UIGame::ShowAvatar() {
 void UIGame::Update() {
     const MenuManager* menus = MenuManager::Instance();
     const BaseMenu* current = menus != nullptr ? menus->CurrentMenu() : nullptr;
-    if (current != nullptr && current->GetMenuType() == MenuType::Pause) {
+    // Paused already, or in the microphone check, which holds the game until it reports.
+    if (current != nullptr && (current->GetMenuType() == MenuType::Pause ||
+                               current->GetMenuType() == MenuType::SpeechRecognizer)) {
         return;
     }
     if (auto* input = engine::input::InputSystem::Current();

@@ -144,6 +144,7 @@ void MainManager::RefreshGame(bool stopSounds) {
         sounds->StopMusic();
         sounds->StopVoiceOver();
     }
+    OnSettingsApplied.Raise();
 }
 
 }  // namespace tovik

@@ -21,6 +21,9 @@ public:
     engine::Event<bool> OnPreflightResult;
     engine::Event<const std::shared_ptr<const LevelData>&> OnLevelSelected;
     engine::Event<const std::shared_ptr<const BookData>&> OnBookSelected;
+    // After the current profile's settings were applied, for the services that follow them
+    // and live above this root.
+    engine::Event<> OnSettingsApplied;
 
     // Each raises its event; with nobody listening the result is dropped.
     void SetLevelData(const std::shared_ptr<const LevelData>& levelData);

@@ -12,13 +12,13 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudioOutput.h"
 #include "engine/audio/HeadlessMicrophone.h"
-#include "engine/audio/WavWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/tests/EngineFixture.h"
 #include "engine/core/tests/TempFolder.h"
 #include "engine/services/Localization.h"
 #include "src/audio/SoundManager.h"
+#include "src/audio/tests/SilentSound.h"
 #include "src/audio/tests/SoundKinds.h"
 #include "src/profiles/SaveGameManager.h"
 
@@ -77,16 +77,7 @@ protected:
 private:
     void Entry(const std::string& name, const std::string& type, const std::string& clip,
                double seconds, const std::string& subtitleKey) {
-        engine::audio::SampleBuffer silence{1, 22050, {}};
-        silence.samples.resize(static_cast<std::size_t>(seconds * 22050));
-        engine::audio::WriteWav16(content_.Root() / clip, silence);
-        const std::string keys = subtitleKey.empty() ? "" : "\"" + subtitleKey + "\"";
-        content_.Write("Resources/Data/Audio/" + name + ".json",
-                       R"({"kind": "SoundData", "_name": ")" + name + R"(", "_type": ")" + type +
-                           R"(", "_loop": false, "_clips_EN": [")" + clip +
-                           R"("], "_clipLengths_EN": [)" + std::to_string(seconds) +
-                           R"(], "_clips_ES": [], "_clipLengths_ES": [], "_subtitleKeys": [)" +
-                           keys + "]}");
+        WriteSilentSound(content_, name, type, clip, seconds, subtitleKey);
     }
 };
 
