@@ -6,10 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/services/Localization.h"
+#include "engine/ui/PictureLibrary.h"
 #include "engine/ui/WorldText.h"
 #include "src/audio/SoundManager.h"
 #include "src/content/GameData.h"
 #include "src/content/LevelData.h"
+#include "src/content/PictureRecords.h"
 #include "src/content/WordRecords.h"
 #include "src/games/top/LetterSound.h"
 #include "src/games/top/Munchkin.h"
@@ -20,15 +22,18 @@
 #include "src/root/GameConstants.h"
 #include "src/root/LoadingManager.h"
 #include "src/root/MainManager.h"
+#include "src/speech/WordSpelling.h"
 
 namespace tovik {
 
 void GameManagerTop::Wire(Parts parts) {
+    _wordSpelling = parts.wordSpelling;
     _letterSoundTemplate.emplace(std::move(parts.letterSoundTemplate));
     _lettersParent = parts.lettersParent;
     _wordResult = parts.wordResult;
     _topHandle = parts.topHandle;
     _munchkins = std::move(parts.munchkins);
+    _pictures = parts.pictures;
     CheckWired("GameManagerTop");
 }
 
@@ -36,11 +41,13 @@ std::vector<std::string_view> GameManagerTop::MissingReferences() const {
     const bool munchkinsSet = !_munchkins.empty() && std::find(_munchkins.begin(), _munchkins.end(),
                                                                nullptr) == _munchkins.end();
     return Unset({{"_gameData", _gameData.get()},
+                  {"_wordSpelling", _wordSpelling},
                   {"_letterSoundTemplate", _letterSoundTemplate ? &*_letterSoundTemplate : nullptr},
                   {"_lettersParent", _lettersParent},
                   {"_wordResult", _wordResult},
                   {"_topHandle", _topHandle},
-                  {"_munchkins", munchkinsSet ? this : nullptr}});
+                  {"_munchkins", munchkinsSet ? this : nullptr},
+                  {"_pictures", _pictures}});
 }
 
 namespace {
@@ -78,6 +85,10 @@ void GameManagerTop::Start() {
     if (_topHandle != nullptr) {
         _topHandle->SetInteractable(false);
         _topHandle->OnSpin.Subscribe(*this, [this] { HandleTopSpin(); });
+    }
+    if (_wordSpelling != nullptr) {
+        _wordSpelling->OnCompletion.Subscribe(
+            *this, [this](bool isSuccess) { HandleWordSpelling(isSuccess); });
     }
     for (Munchkin* munchkin : _munchkins) {
         munchkin->OnTapped.Subscribe(*this, [this](Munchkin&) { HandleMunchkinTapped(); });
@@ -327,8 +338,21 @@ engine::Routine GameManagerTop::AskToSay(float delay, bool firstTime) {
         Play(SoundName::VO_HARE_CAN_YOU_SAY);
         co_await engine::WaitSeconds(ClipLength(SoundName::VO_HARE_CAN_YOU_SAY) + kPromptPause);
     }
+    StartWordStep();
     _timeout = 0;
     _currentState = TopState::Talk;
+}
+
+void GameManagerTop::StartWordStep() {
+    if (_wordSpelling == nullptr || _wordToSpell == nullptr) {
+        return;
+    }
+    const auto& picture = _wordToSpell->ImageSound();
+    _wordSpelling->SetWordToSpell(_wordString, _wordToSpell->PossibleRecognitions(),
+                                  picture != nullptr ? picture->Sound() : SoundName::NO_SOUND);
+    if (picture != nullptr && _pictures != nullptr) {
+        _wordSpelling->SetWordSprite(_pictures->Picture(picture->Sprite()));
+    }
 }
 
 void GameManagerTop::HandleWordSpelling(bool isSuccess) {
@@ -406,6 +430,9 @@ void GameManagerTop::Clear() {
         }
     }
     _letters.clear();
+    if (_wordSpelling != nullptr) {
+        _wordSpelling->Clear();
+    }
     if (_wordResult != nullptr) {
         _wordResult->SetText("");
     }

@@ -16,8 +16,9 @@ namespace engine {
 class GameObject;
 }
 namespace engine::ui {
+class PictureLibrary;
 class WorldText;
-}
+}  // namespace engine::ui
 
 namespace tovik {
 
@@ -25,6 +26,7 @@ class LetterSound;
 class Munchkin;
 class SpellingWordData;
 class TopHandle;
+class WordSpelling;
 
 enum class TopState { Start = 0, Spin = 1, Munchkin = 2, Letters = 3, Talk = 4 };
 
@@ -43,20 +45,25 @@ public:
     static constexpr int kSayAttempts = 2;
 
     struct Parts {
+        WordSpelling* wordSpelling;
         engine::Template letterSoundTemplate;
         engine::GameObject* lettersParent;
         engine::ui::WorldText* wordResult;
         TopHandle* topHandle;
         std::vector<Munchkin*> munchkins;
+        engine::ui::PictureLibrary* pictures;
     };
     void Wire(Parts parts);
     std::vector<std::string_view> MissingReferences() const override;
 
+    WordSpelling* _wordSpelling = nullptr;
     std::optional<engine::Template> _letterSoundTemplate;
     engine::GameObject* _lettersParent = nullptr;
     engine::ui::WorldText* _wordResult = nullptr;
     TopHandle* _topHandle = nullptr;
     std::vector<Munchkin*> _munchkins;
+    // Where the word's picture comes from.
+    engine::ui::PictureLibrary* _pictures = nullptr;
     // Where wrong creatures' sounds are drawn from.
     std::vector<SoundName> _alphabetSounds;
 
@@ -93,6 +100,7 @@ private:
     void HandleLetterPlaced();
     void HandleLetterSelected();
     engine::Routine AskToSay(float delay, bool firstTime);
+    void StartWordStep();
     void HandleWordSpelling(bool isSuccess);
     void SetMunchkinsInteractable(bool interactable);
     void Clear();

@@ -26,6 +26,7 @@
 #include "src/scenekit/LayoutNames.h"
 #include "src/scenekit/LevelSelectPanel.h"
 #include "src/scenekit/Palette.h"
+#include "src/scenekit/SpeechPanels.h"
 #include "src/scenekit/SubtitleBand.h"
 #include "src/scenekit/WorldSprite.h"
 
@@ -58,6 +59,9 @@ constexpr float kMunchkinY = -2.4f;
 constexpr float kMunchkinSize = 2.0f;
 constexpr float kMunchkinSpacing = 2.35f;
 constexpr float kMunchkinsX = 2.7f;
+// Over the creatures, beside the top: the card with the word's picture while the child says it.
+constexpr Rect kWordSpellingPanel{1020, 150, 760, 620};
+
 constexpr std::array<const char*, 4> kMunchkinPictures = {"🐙", "🐸", "🐲", "🐥"};
 
 constexpr engine::Colour kTopRed = ui::Hex(0xF2453D);
@@ -232,14 +236,20 @@ void BuildTopScene(engine::Scene& scene, const SceneKit& kit) {
     for (std::size_t index = 0; index < kMunchkinPictures.size(); ++index) {
         creatures.push_back(&MunchkinFigure(munchkins, static_cast<int>(index), kit));
     }
-    game.Wire({.letterSoundTemplate =
+    GameObject& hud = scene.CreateObject("Hud");
+    ui::ScreenCanvas(hud, kLandscapeCanvas, 1);
+    WordSpelling& spelling = AddWordSpellingPanel(hud, kit, kWordSpellingPanel);
+    game.Wire({.wordSpelling = &spelling,
+               .letterSoundTemplate =
                    engine::Template("Letter", [&kit](GameObject& root) { BuildLetter(root, kit); }),
                .lettersParent = &scene.CreateObject("Letters"),
                .wordResult = &wordResult,
                .topHandle = &handle,
-               .munchkins = std::move(creatures)});
+               .munchkins = std::move(creatures),
+               .pictures = &kit.ui.Pictures()});
 
     AddGameMenus(scene, kit, kLandscapeCanvas);
+    AddSpeechRecognizerMenu(scene, kit);
     GameObject& menusRoot = *scene.Find("Menus");
     AddLevelSelectMenu(menusRoot, *menusRoot.GetComponent<MenuManager>(), kit);
     AddSubtitleBand(scene, kit, kLandscapeCanvas);

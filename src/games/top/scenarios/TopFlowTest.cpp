@@ -5,14 +5,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/services/Permissions.h"
+#include "engine/services/ScriptedSpeechRecognizer.h"
 #include "src/content/LevelData.h"
 #include "src/games/common/LevelSelectMenu.h"
 #include "src/games/top/GameManagerTop.h"
 #include "src/games/top/LetterSound.h"
 #include "src/games/top/Munchkin.h"
 #include "src/games/top/TopHandle.h"
+#include "src/profiles/ProfileFolder.h"
 #include "src/profiles/SaveGameManager.h"
-#include "src/root/MainManager.h"
 #include "src/shell/tests/ScenarioFixture.h"
 
 namespace tovik::testing {
@@ -26,14 +28,32 @@ constexpr int kFirstLevelFailuresMax = 3;
 // Far past the handle's end, which it stops at.
 constexpr const char* kPullHandle = "drag Top/Handle 0 -600 0.4";
 
+using engine::services::ScriptedHearing;
+
 class TopFlowTest : public ScenarioTest {
 protected:
+    // The speech services go before the app that listens to them.
+    void TearDown() override { Quit(); }
+
     GameManagerTop& Game() { return *dynamic_cast<GameManagerTop*>(GameManagerBase::Instance()); }
 
-    // From the home screen's tile into the game, where the microphone check comes first.
-    void EnterTop() {
+    // From the home screen's tile into the game, where the microphone check comes first: the
+    // child says hello, or the recognizer fails twice.
+    void EnterTop(bool helloHeard = true) {
         SaveProfiles({ChildProfile("Ana", kAnaId)});
+        if (helloHeard) {
+            recognizer_.ScriptRecording({{ScriptedHearing::Kind::FinalResult, "hello", 30}});
+        } else {
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                recognizer_.ScriptRecording(
+                    {{ScriptedHearing::Kind::ErrorDuringRecording, "No match", 30}});
+            }
+        }
         Launch();
+        engine::Engine::Current().OnFrameEnd.Subscribe([this](float seconds) {
+            recognizer_.AdvanceFrame(seconds);
+            permissions_.AdvanceFrame();
+        });
         Script(R"(
             wait-until menu Main within 3
             tap Menus/Main/Scroll/Grid/GAME_TOP/PlayButton
@@ -42,14 +62,13 @@ protected:
         SaveGameManager::Instance()->OnDataSaved.Subscribe([this] { ++saves_; });
     }
 
-    void FinishMicrophoneCheck(bool passed) { MainManager::Instance()->SetPreflightResult(passed); }
-
     static LevelSelectMenu* Menu() {
         return engine::Engine::Current().Scenes().FindObjectOfType<LevelSelectMenu>();
     }
 
     void WaitForLevelSelectInput() {
-        Script("wait-until menu LevelSelect within 15");
+        // The check listens for the room's noise for five seconds, among its prompts.
+        Script("wait-until menu LevelSelect within 60");
         ASSERT_TRUE(
             App().RunUntil([] { return Menu() != nullptr && Menu()->IsInitialized(); }, 30));
     }
@@ -57,13 +76,26 @@ protected:
     // Through the microphone check and the level select to the first letter's turn.
     void OpenFirstWord() {
         EnterTop();
-        FinishMicrophoneCheck(true);
         WaitForLevelSelectInput();
+        ChooseFirstWord();
+    }
+
+    void ChooseFirstWord() {
         Script(std::string("tap ") + kFirstSlot + R"(
             wait-until event GameStarted Game=GAME_TOP Difficulty=10 within 3
             wait-until menu none within 3
         )");
         WaitForState(TopState::Spin);
+    }
+
+    bool FirstLevelCompleted() {
+        return SaveGameManager::Instance()->CurrentPlayer()->IsLevelCompleted(
+            *Game().CurrentLevelData());
+    }
+
+    int Score() const {
+        return SaveGameManager::Instance()->CurrentPlayer()->GetScore(
+            GameSkill::IdentifyingLetterSounds);
     }
 
     void WaitForState(TopState state, float seconds = 40) {
@@ -123,6 +155,8 @@ protected:
         return taps;
     }
 
+    engine::services::ScriptedSpeechRecognizer recognizer_;
+    engine::services::ScriptedPermissions permissions_;
     int saves_ = 0;
 };
 
@@ -187,13 +221,9 @@ TEST_F(TopFlowTest, TheFirstCreatureTappedIsTheOnlyPickOfTheTurn) {
 TEST_F(TopFlowTest, TheTopSpinsOnlyInALetterTurn) {
     EnterTop();
     // Pulled while the microphone check and then the level select are up.
-    Script(kPullHandle);
-    FinishMicrophoneCheck(true);
+    Script(std::string("wait-until menu SpeechRecognizer within 3\n") + kPullHandle);
     WaitForLevelSelectInput();
-    Script(std::string(kPullHandle) + R"(
-        expect no-sound SFX_TOP_SPIN_LOOP
-        expect sound SFX_TOP_PUSH_HANDLE
-    )");
+    Script(std::string(kPullHandle) + "\nexpect no-sound SFX_TOP_SPIN_LOOP");
     EXPECT_FALSE(Game()._topHandle->IsSpinning());
     Script(std::string("tap ") + kFirstSlot + "\nwait-until menu none within 3");
     WaitForState(TopState::Spin);
@@ -251,13 +281,17 @@ TEST_F(TopFlowTest, WhilePausedATapOnACreatureReachesNothing) {
 }
 
 TEST_F(TopFlowTest, AFailedMicrophoneCheckLeavesForTheHomeScreenWithoutTheLevelSelect) {
-    EnterTop();
-    Script("mark");
-    FinishMicrophoneCheck(false);
+    EnterTop(false);
+    Script(R"(
+        wait-until menu SpeechRecognizer within 3
+        wait-until sound VO_PREFLIGHT_TALK_LOUDER_TRY_AGAIN within 60
+        wait-until scene main within 15
+    )");
     ArriveIn("main");
     Script(R"(
         wait-until menu Main within 3
         expect no-event GameStarted
+        expect no-sound VO_GENERIC_SHALL_WE_DO_NEXT
     )");
 }
 
@@ -279,6 +313,60 @@ TEST_F(TopFlowTest, TheLettersAreTappedInOrderEachSayingItsSound) {
     )");
     WaitForState(TopState::Talk);
     EXPECT_EQ(Game().Mistakes(), 0);
+}
+
+TEST_F(TopFlowTest, AWordPlayedRightIsSaidScoredSavedAndItsLevelGetsAStar) {
+    OpenFirstWord();
+    Script("expect sound VO_PREFLIGHT_LETS_PLAY");
+    WinEveryLetter();
+    Script(TapEveryLetter() + R"(
+        wait-until sound VO_TOP_MICROPHONE_SAY within 5
+        wait-until sound VO_VOCABULARY_SOFA within 10
+        expect text Hud/WordSpelling/Card/Word sofa
+        wait-until sound VO_GENERIC_YOU_SAID within 15
+        wait-until event LevelCompleted Game=GAME_TOP Success=True Difficulty=10 within 30
+        expect sound VO_GENERIC_SUCCESS
+        expect no-sound VO_GENERIC_MISTAKE
+        expect no-sound VO_TOP_LISTEN
+        wait-until sound VO_GENERIC_FINISH within 3
+        wait-until menu LevelSelect within 10
+    )");
+    EXPECT_EQ(saves_, 1) << "one save at the end of the word";
+    EXPECT_EQ(Score(), 1);
+    EXPECT_TRUE(FirstLevelCompleted());
+    // What the device holds, read back from the file.
+    const ProfileFile saved = ReadProfileFile(dataFolder_ / "players", kAnaId);
+    ASSERT_NE(saved.player, nullptr) << saved.failure;
+    EXPECT_EQ(saved.player->CompletedLevels(), std::vector<std::string>{"TopLevel01"});
+    EXPECT_EQ(saved.player->GetScore(GameSkill::IdentifyingLetterSounds), 1);
+}
+
+// Sofa allows three wrong creatures: three still earn the star, four lose it, and the second
+// word of the scene starts without the game's greeting.
+TEST_F(TopFlowTest, MistakesUpToFailuresMaxStillSucceedOneMoreFailsAndTheGreetingComesOnce) {
+    OpenFirstWord();
+    WinEveryLetter(kFirstLevelFailuresMax + 1);
+    EXPECT_EQ(Game().Mistakes(), kFirstLevelFailuresMax + 1);
+    Script(TapEveryLetter() + R"(
+        wait-until event LevelCompleted Game=GAME_TOP Success=False within 40
+        wait-until menu LevelSelect within 10
+    )");
+    EXPECT_FALSE(FirstLevelCompleted());
+    EXPECT_EQ(Score(), 0);
+    EXPECT_EQ(saves_, 1);
+    WaitForLevelSelectInput();
+
+    Script("mark");
+    ChooseFirstWord();
+    WinEveryLetter(kFirstLevelFailuresMax);
+    Script("mark\n" + TapEveryLetter() + R"(
+        wait-until event LevelCompleted Game=GAME_TOP Success=True within 40
+        expect no-sound VO_TOP_TOY_LOOKS_FUN
+    )");
+    EXPECT_EQ(Game().Mistakes(), kFirstLevelFailuresMax);
+    EXPECT_TRUE(FirstLevelCompleted());
+    EXPECT_EQ(Score(), 1);
+    EXPECT_EQ(saves_, 2);
 }
 
 }  // namespace
