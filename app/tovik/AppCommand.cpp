@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/tovik-content/voice/SpokenText.h"
 #include "app/tovik/DataFolderChoice.h"
 #include "app/tovik/OffscreenScreenshots.h"
 #include "app/tovik/ScratchFolder.h"
@@ -84,6 +85,9 @@ int RunAppHeadless(const CommandLine& options) {
     AppTarget target(*headless, HeadlessApp::RelaunchIn(headless, [&options, folder = *dataFolder] {
         return SettingsFor(options, folder);
     }));
+    target.SetTextVoice([voice = std::make_shared<content::SpokenText>()](
+                            const std::string& text, const std::string& language,
+                            std::string& why) { return voice->Speak(text, language, why); });
     if (options.script) {
         return automation::RunFile(*options.script, target, std::cout, std::cerr) ? 0 : 1;
     }

@@ -38,10 +38,6 @@ void ScriptedSpeechRecognizer::StopIfRecording() {
     }
 }
 
-void ScriptedSpeechRecognizer::SetDetectionLanguage(std::string_view languageTag) {
-    languageTag_ = languageTag == kSpanishLanguageTag ? kSpanishLanguageTag : kEnglishLanguageTag;
-}
-
 void ScriptedSpeechRecognizer::ScriptAuthorization(std::optional<AuthorizationStatus> status,
                                                    int framesLate) {
     authorizationAnswer_ = status;

@@ -35,8 +35,6 @@ public:
     bool IsRecording() const override { return recording_; }
     void StartRecording(bool partialResults) override;
     void StopIfRecording() override;
-    void SetDetectionLanguage(std::string_view languageTag) override;
-    void SetHint(std::vector<std::string> phrases) override { hint_ = std::move(phrases); }
 
     void SetExistsOnDevice(bool exists) { existsOnDevice_ = exists; }
     // Reported at the next frame, as a device reports a change.
@@ -54,8 +52,6 @@ public:
     int Starts() const { return starts_; }
     int Stops() const { return stops_; }
     bool LastPartialResults() const { return lastPartialResults_; }
-    const std::string& LanguageTag() const { return languageTag_; }
-    const std::vector<std::string>& Hint() const { return hint_; }
 
 protected:
     void OnFrame(double unscaledSeconds) override;
@@ -83,8 +79,6 @@ private:
     int starts_ = 0;
     int stops_ = 0;
     bool lastPartialResults_ = false;
-    std::string languageTag_{kEnglishLanguageTag};
-    std::vector<std::string> hint_;
 };
 
 }  // namespace engine::services

@@ -36,6 +36,10 @@ void SpeechRecognizer::AdvanceFrame(double unscaledSeconds) {
 
 void SpeechRecognizer::OnFrame(double) {}
 
+void SpeechRecognizer::SetDetectionLanguage(std::string_view languageTag) {
+    language_ = languageTag == kSpanishLanguageTag ? kSpanishLanguageTag : kEnglishLanguageTag;
+}
+
 void SpeechRecognizer::PostAuthorizationStatus(AuthorizationStatus status) {
     Post([this, status] { listener_.OnAuthorizationStatusFetched.Raise(status); });
 }

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -54,11 +55,13 @@ public:
     virtual void StartRecording(bool partialResults) = 0;
     // Nothing when not recording. What was heard so far may still end as a result or an error.
     virtual void StopIfRecording() = 0;
-    // "en-US" or "es-ES"; any other tag is taken as "en-US".
-    virtual void SetDetectionLanguage(std::string_view languageTag) = 0;
-    // The phrases expected from the next recordings on; empty when anything the app knows may
+    // "en-US" or "es-ES"; any other tag is taken as "en-US". It holds from the next recording.
+    void SetDetectionLanguage(std::string_view languageTag);
+    std::string_view DetectionLanguage() const { return language_; }
+    // The phrases expected from the next recording on; empty when anything the app knows may
     // be said. A recognizer may use it to listen better, or ignore it.
-    virtual void SetHint(std::vector<std::string> phrases) = 0;
+    void SetHint(std::vector<std::string> phrases) { hint_ = std::move(phrases); }
+    const std::vector<std::string>& Hint() const { return hint_; }
 
     SpeechRecognizerListener& Listener() { return listener_; }
 
@@ -84,6 +87,8 @@ private:
     void Post(std::function<void()> notification);
 
     SpeechRecognizerListener listener_;
+    std::string_view language_ = kEnglishLanguageTag;
+    std::vector<std::string> hint_;
     std::mutex pendingLock_;
     std::vector<std::function<void()>> pending_;
 };

@@ -18,6 +18,7 @@ void Session::Mark() {
     marked_ = true;
     soundMark_ = app_.Sounds().size();
     eventMark_ = app_.Events().size();
+    recognizerMark_ = app_.RecognizerReports().size();
 }
 
 std::span<const PlayedSound> Session::SoundsSinceMark() const {
@@ -26,6 +27,10 @@ std::span<const PlayedSound> Session::SoundsSinceMark() const {
 
 std::span<const SentEvent> Session::EventsSinceMark() const {
     return From(app_.Events(), eventMark_);
+}
+
+std::span<const RecognizerReport> Session::RecognizerReportsSinceMark() const {
+    return From(app_.RecognizerReports(), recognizerMark_);
 }
 
 std::string_view Session::Since() const {

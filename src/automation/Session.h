@@ -22,10 +22,11 @@ public:
     Target& App() { return app_; }
     const Target& App() const { return app_; }
 
-    // Sound and event conditions count only what comes after this.
+    // Sound, event and recognizer conditions count only what comes after this.
     void Mark();
     std::span<const PlayedSound> SoundsSinceMark() const;
     std::span<const SentEvent> EventsSinceMark() const;
+    std::span<const RecognizerReport> RecognizerReportsSinceMark() const;
     // "since the start" or "since the mark", for messages about counts.
     std::string_view Since() const;
 
@@ -44,6 +45,7 @@ private:
     bool marked_ = false;
     std::size_t soundMark_ = 0;
     std::size_t eventMark_ = 0;
+    std::size_t recognizerMark_ = 0;
     std::map<std::string, std::string, std::less<>> values_;
     int linesPassed_ = 0;
 };

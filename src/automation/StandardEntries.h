@@ -15,6 +15,8 @@ void AddCheckCommands(Table<Command>& commands);
 void AddValueCommands(Table<Command>& commands);
 // seed, today, restart
 void AddAppCommands(Table<Command>& commands);
+// say, recognizer, permission
+void AddSpeechCommands(Table<Command>& commands);
 
 // scene, menu, stack, active, inactive, not
 void AddStateConditions(Table<Condition>& conditions);
@@ -26,6 +28,8 @@ void AddSoundConditions(Table<Condition>& conditions);
 void AddProfileConditions(Table<Condition>& conditions);
 // event, no-event
 void AddEventConditions(Table<Condition>& conditions);
+// recognizer, permission
+void AddSpeechConditions(Table<Condition>& conditions);
 
 // text, child, child-name, last-sound
 void AddValues(Table<Value>& values);

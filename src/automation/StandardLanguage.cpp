@@ -11,11 +11,13 @@ const Language& StandardLanguage() {
         AddCheckCommands(made.commands);
         AddValueCommands(made.commands);
         AddAppCommands(made.commands);
+        AddSpeechCommands(made.commands);
         AddStateConditions(made.conditions);
         AddTextConditions(made.conditions);
         AddSoundConditions(made.conditions);
         AddProfileConditions(made.conditions);
         AddEventConditions(made.conditions);
+        AddSpeechConditions(made.conditions);
         AddValues(made.values);
         return made;
     }();

@@ -60,4 +60,25 @@ std::string Target::FixToday(std::chrono::year_month_day) {
     return Cannot("fix the date");
 }
 
+std::string Target::Say(const Utterance&) {
+    return Cannot("say anything into a microphone");
+}
+
+std::string Target::ScriptRecognizer(const RecognizerScript&) {
+    return Cannot("script the speech recognizer");
+}
+
+std::string Target::ScriptPermission(const PermissionScript&) {
+    return Cannot("script the microphone permission");
+}
+
+const std::vector<RecognizerReport>& Target::RecognizerReports() const {
+    static const std::vector<RecognizerReport> none;
+    return none;
+}
+
+std::optional<SpeechState> Target::Speech(std::string& why) const {
+    return Without("speech recognizer", why);
+}
+
 }  // namespace tovik::automation

@@ -49,6 +49,76 @@ struct SentEvent {
     double time;
 };
 
+// Sound said into the app's microphone, as a person near the device would.
+struct Utterance {
+    enum class Source {
+        // The content's clip of a SoundName, in `language`.
+        Clip,
+        // A text, spoken in `language` by the voice the content is made with.
+        Text,
+        // A WAV file.
+        File,
+        // White noise of `seconds` at peak `level` (of full scale).
+        Noise,
+    };
+    Source source = Source::Clip;
+    // The SoundName's name, the text, or the file.
+    std::string what;
+    // "English" or "Spanish"; empty for the current child's language.
+    std::string language;
+    double seconds = 0;
+    double level = 0;
+};
+
+// What the speech recognizer told the app, in order.
+struct RecognizerReport {
+    enum class Kind { Result, Partial, Error, EndOfSpeech, Authorization };
+    Kind kind = Kind::Result;
+    // The result or error text, or the authorization status's name.
+    std::string text;
+    double time = 0;
+};
+
+// How the scripted recognizer answers.
+struct RecognizerScript {
+    enum class Kind {
+        // The next recording hears `text`: end of speech, then the result, `after` seconds
+        // after it starts.
+        Result,
+        // The next recording fails with `text` after `after` seconds: during the recording, or,
+        // with `onStart`, as it starts.
+        Error,
+        // The next recording hears nothing until it is stopped.
+        Nothing,
+        // Later authorization requests are answered with `text` (a status name) `after`
+        // seconds after each; with an empty `text`, never.
+        Authorization,
+        // Recognition exists on the device (`available`) or not, from now on.
+        Availability,
+    };
+    Kind kind = Kind::Result;
+    std::string text;
+    double after = 0;
+    bool onStart = false;
+    bool available = true;
+};
+
+// The microphone permission as the user would answer its request.
+struct PermissionScript {
+    // Granted or refused; with neither, the request is never answered.
+    std::optional<bool> granted = true;
+    double after = 0;
+};
+
+// The speech recognizer and the microphone permission as a script sees them.
+struct SpeechState {
+    bool recording = false;
+    // "en-US" or "es-ES".
+    std::string language;
+    bool permissionGranted = false;
+    int permissionRequests = 0;
+};
+
 // The app as a script sees it: what a person could do to it and what can be observed of it.
 class Target {
 public:
@@ -118,6 +188,15 @@ public:
                                                          std::string& why) const;
 
     // Each gives the reason, or empty when done.
+
+    // Into the microphone the app records from.
+    virtual std::string Say(const Utterance& utterance);
+    // Only a run with the scripted recognizer or permission can be told what to answer.
+    virtual std::string ScriptRecognizer(const RecognizerScript& script);
+    virtual std::string ScriptPermission(const PermissionScript& script);
+    // Since the start, in order.
+    virtual const std::vector<RecognizerReport>& RecognizerReports() const;
+    virtual std::optional<SpeechState> Speech(std::string& why) const;
 
     // Ends the app and starts it again on the same data folder.
     virtual std::string Restart();

@@ -29,6 +29,7 @@
 #include "src/scenes/ReportPages.h"
 #include "src/scenes/SaveNoticeOverlay.h"
 #include "src/scenes/SideBarPanel.h"
+#include "src/speech/SpeechRecognitionManager.h"
 #include "src/ui/LocalizedText.h"
 
 namespace tovik {
@@ -77,6 +78,14 @@ void AppRoot(engine::Scene& scene, const SceneKit& kit) {
     root.AddComponent<engine::ui::EventRouter>();
     LoadingOverlay(root, root.AddComponent<LoadingManager>(), kit);
     AddSaveNoticeOverlay(root, kit);
+}
+
+// The speech service outlives the scene, so that the games find it; a later load of this scene
+// replaces it. It has an object of its own, as the one it replaces goes with its object.
+void SpeechService(engine::Scene& scene) {
+    engine::GameObject& speech = scene.CreateObject("SpeechRecognition");
+    speech.AddComponent<SpeechRecognitionManager>();
+    speech.GetEngine().Scenes().SurviveSceneLoads(speech);
 }
 
 // The games of the home screen, in the table's order. A game whose catalogue asset is missing,
@@ -130,6 +139,7 @@ void Menus(engine::Scene& scene, const SceneKit& kit, UISideBar& sideBar) {
 
 void BuildMainScene(engine::Scene& scene, const SceneKit& kit) {
     AppRoot(scene, kit);
+    SpeechService(scene);
     scene.CreateObject("SoundManager").AddComponent<SoundManager>();
     GameCatalogue(scene);
     // Made first, so the home screen's top bar can open it; drawn over the menus.

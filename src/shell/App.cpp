@@ -6,6 +6,7 @@
 #include "engine/audio/HeadlessAudioOutput.h"
 #include "engine/audio/HeadlessMicrophone.h"
 #include "engine/core/Log.h"
+#include "engine/services/ScriptedSpeechRecognizer.h"
 #include "src/content/ContentKinds.h"
 #include "src/root/GameConstants.h"
 #include "src/scenekit/ControllerNames.h"
@@ -73,6 +74,19 @@ std::unique_ptr<App> App::Create(Settings settings, engine::render::Renderer& re
     app->physics_ = std::make_unique<engine::physics::PhysicsWorld>(*app->engine_);
     app->audio_ =
         settings.makeAudio ? settings.makeAudio(*app->engine_) : HeadlessAudio(*app->engine_);
+
+    engine::audio::Microphone& microphone = app->audio_->GetMicrophone();
+    app->permissions_ = settings.makePermissions
+                            ? settings.makePermissions(microphone)
+                            : std::make_unique<engine::services::ScriptedPermissions>();
+    app->speech_ = settings.makeSpeech
+                       ? settings.makeSpeech(microphone)
+                       : std::make_unique<engine::services::ScriptedSpeechRecognizer>();
+    // After the audio system's own step, so that the recognizer hears the frame's sound.
+    app->engine_->OnFrameEnd.Subscribe([raw = app.get()](float unscaledSeconds) {
+        raw->permissions_->AdvanceFrame();
+        raw->speech_->AdvanceFrame(unscaledSeconds);
+    });
 
     engine::SceneManager& scenes = app->engine_->Scenes();
     RegisterAppScenes(scenes, *app->kit_);

@@ -15,7 +15,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/Localization.h"
+#include "engine/services/Permissions.h"
 #include "engine/services/Screen.h"
+#include "engine/services/SpeechRecognizer.h"
 #include "engine/services/UrlOpener.h"
 #include "src/scenekit/SceneKit.h"
 #include "src/ui/UiKit.h"
@@ -42,6 +44,11 @@ public:
         std::function<std::unique_ptr<engine::audio::AudioSystem>(engine::Engine&)>;
     // The analytics service's readiness check; the default one declares it usable.
     using ReadinessCheck = std::function<engine::services::DependencyStatus()>;
+    // The speech recognizer and the permission service, made on the app's microphone.
+    using SpeechFactory = std::function<std::unique_ptr<engine::services::SpeechRecognizer>(
+        engine::audio::Microphone&)>;
+    using PermissionsFactory =
+        std::function<std::unique_ptr<engine::services::Permissions>(engine::audio::Microphone&)>;
 
     struct Settings {
         AppPaths paths;
@@ -50,6 +57,9 @@ public:
         // Where web addresses go once a grown-up has passed the check; without one they are
         // only logged, as a run without a screen has no browser to show them in.
         engine::services::UrlOpener::Launcher openUrl;
+        // Without them, the scripted stand-ins, which tests and scripts tell what to answer.
+        SpeechFactory makeSpeech;
+        PermissionsFactory makePermissions;
         // More scenes by name, for tests and tools.
         std::function<void(engine::SceneManager&, const SceneKit&)> registerMoreScenes;
     };
@@ -69,6 +79,9 @@ public:
     engine::services::AnalyticsService& Analytics() { return *analytics_; }
     engine::services::Screen& Screen() { return screen_; }
     engine::services::Localization& Localization() { return *localization_; }
+    engine::services::SpeechRecognizer& Speech() { return *speech_; }
+    engine::services::Permissions& Permissions() { return *permissions_; }
+    engine::audio::AudioSystem& Audio() { return *audio_; }
     const SceneKit& Kit() const { return *kit_; }
 
 private:
@@ -87,6 +100,8 @@ private:
     std::unique_ptr<engine::input::InputSystem> input_;
     std::unique_ptr<engine::physics::PhysicsWorld> physics_;
     std::unique_ptr<engine::audio::AudioSystem> audio_;
+    std::unique_ptr<engine::services::Permissions> permissions_;
+    std::unique_ptr<engine::services::SpeechRecognizer> speech_;
 };
 
 }  // namespace tovik

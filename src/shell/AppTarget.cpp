@@ -105,6 +105,7 @@ void AppTarget::Attach() {
                 FollowSoundManager();
             }
         });
+    FollowRecognizer();
 }
 
 const engine::GameObject* AppTarget::Shown(std::string_view path, std::string& why) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SampleBuffer.h"
 #include "engine/core/Lifetime.h"
 #include "src/automation/Target.h"
 #include "src/shell/AppFrames.h"
@@ -29,6 +30,9 @@ public:
     // Ends the running app and starts it again on the same data folder: the new app, already
     // launched, or null with the reason in `why`.
     using Relaunch = std::function<AppFrames*(std::string& why)>;
+    // Speaks a text in a language ("English", "Spanish"), or gives nullopt with `why` set.
+    using TextVoice = std::function<std::optional<engine::audio::SampleBuffer>(
+        const std::string& text, const std::string& language, std::string& why)>;
 
     // Without `relaunch`, scripts cannot restart the app.
     explicit AppTarget(AppFrames& app, Relaunch relaunch = {});
@@ -67,12 +71,32 @@ public:
     std::string SeedRandom(std::uint32_t seed) override;
     std::string FixToday(std::chrono::year_month_day today) override;
 
+    // Without one, scripts cannot say texts.
+    void SetTextVoice(TextVoice voice) { textVoice_ = std::move(voice); }
+    std::string Say(const automation::Utterance& utterance) override;
+    std::string ScriptRecognizer(const automation::RecognizerScript& script) override;
+    std::string ScriptPermission(const automation::PermissionScript& script) override;
+    const std::vector<automation::RecognizerReport>& RecognizerReports() const override {
+        return recognizerReports_;
+    }
+    std::optional<automation::SpeechState> Speech(std::string& why) const override;
+
 private:
     // Follows the analytics and the scenes of the app now running.
     void Attach();
     // Each scene has its own sound manager; the newest one is followed.
     void FollowSoundManager();
     void Heard(SoundManager& sounds, const SoundData& entry, int variant);
+    // Follows what the app's speech recognizer reports.
+    void FollowRecognizer();
+    void Reported(automation::RecognizerReport::Kind kind, std::string text);
+    // The sound of `utterance`, or nullopt with `why` set.
+    std::optional<engine::audio::SampleBuffer> SoundOf(const automation::Utterance& utterance,
+                                                       std::string& why) const;
+    // The clip of the sound called `name` in `language` (the child's when empty).
+    std::optional<engine::audio::SampleBuffer> ClipSound(const std::string& name,
+                                                         const std::string& language,
+                                                         std::string& why) const;
     // The object at `path` as a person could read it, or null with `why` set.
     const engine::GameObject* Shown(std::string_view path, std::string& why) const;
 
@@ -81,6 +105,8 @@ private:
     engine::Weak<SoundManager> followedSounds_;
     std::vector<automation::PlayedSound> sounds_;
     std::vector<automation::SentEvent> events_;
+    std::vector<automation::RecognizerReport> recognizerReports_;
+    TextVoice textVoice_;
     // The music announced last and the clip it was started with, which names the track for
     // as long as the music channel holds that clip.
     std::string musicTrack_;

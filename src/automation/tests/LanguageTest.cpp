@@ -41,9 +41,9 @@ private:
 TEST(LanguageTest, AddedCommandsAndConditionsWorkWithTheStandardOnes) {
     std::string heard;
     Language language = StandardLanguage();
-    language.commands.Add("say", [&heard](Words words, const Language&) -> Parsed<Command> {
+    language.commands.Add("shout", [&heard](Words words, const Language&) -> Parsed<Command> {
         if (words.size() != 1) {
-            return ParseError{"say one word"};
+            return ParseError{"shout one word"};
         }
         return std::make_unique<Say>(words[0], heard);
     });
@@ -53,17 +53,18 @@ TEST(LanguageTest, AddedCommandsAndConditionsWorkWithTheStandardOnes) {
 
     testing::FakeTarget app;
     std::ostringstream out, err;
-    const RunResult result =
-        RunText("say hello\nwait-until frames 3\nexpect frames 3\nsay\n", app, out, err, language);
-    EXPECT_EQ(result.failure.Message(), "line 4: say: say one word");
+    const RunResult result = RunText("shout hello\nwait-until frames 3\nexpect frames 3\nshout\n",
+                                     app, out, err, language);
+    EXPECT_EQ(result.failure.Message(), "line 4: shout: shout one word");
     EXPECT_EQ(heard, "") << "nothing runs while a line cannot be parsed";
 
-    EXPECT_TRUE(RunText("say hello\nwait-until frames 3\nsay bye", app, out, err, language).passed);
+    EXPECT_TRUE(
+        RunText("shout hello\nwait-until frames 3\nshout bye", app, out, err, language).passed);
     EXPECT_EQ(heard, "hellobye");
     EXPECT_EQ(app.frames, 3);
-    EXPECT_NE(out.str().find("line 1: say hello ok (said)\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("line 1: shout hello ok (said)\n"), std::string::npos) << out.str();
 
-    EXPECT_EQ(Parse("say hello").errors.at(0).why.substr(0, 21), "unknown command 'say'")
+    EXPECT_EQ(Parse("shout hello").errors.at(0).why.substr(0, 23), "unknown command 'shout'")
         << "the standard language stays as it was";
 }
 

@@ -14,7 +14,8 @@ TEST(ParseTest, ASyntaxErrorNamesTheLineNumberAndTheLineAndSaysWhy) {
     } cases[] = {
         {"jump 3",
          "unknown command 'jump' (known: back, clear, drag, dump, expect, key, let, mark, "
-         "restart, screenshot, seed, tap, today, type, wait, wait-real, wait-until)"},
+         "permission, recognizer, restart, say, screenshot, seed, tap, today, type, wait, "
+         "wait-real, wait-until)"},
         {"wait x", "expected a number of seconds, got 'x'"},
         {"wait 3s", "expected a number of seconds, got '3s'"},
         {"wait -1", "expected a number of seconds, got '-1'"},
@@ -33,7 +34,8 @@ TEST(ParseTest, ASyntaxErrorNamesTheLineNumberAndTheLineAndSaysWhy) {
         {"expect", "expected a condition"},
         {"expect colour red",
          "unknown condition 'colour' (known: active, event, inactive, language, menu, music, "
-         "no-event, no-sound, not, profile, scene, sound, stack, subtitle, text)"},
+         "no-event, no-sound, not, permission, profile, recognizer, scene, sound, stack, "
+         "subtitle, text)"},
         {"wait-until within 3", "expected a condition"},
         {"wait-until menu Main within soon", "expected a number of seconds, got 'soon'"},
         {"wait-until menu Main Pause", "expected a menu name or 'none', got 'Main Pause'"},
@@ -64,8 +66,30 @@ TEST(ParseTest, ASyntaxErrorNamesTheLineNumberAndTheLineAndSaysWhy) {
         {"let N = child-name Ana", "expected no arguments, got 'Ana'"},
         {"$COMMAND now",
          "unknown command '$COMMAND' (known: back, clear, drag, dump, expect, key, "
-         "let, mark, restart, screenshot, seed, tap, today, type, wait, "
-         "wait-real, wait-until)"},
+         "let, mark, permission, recognizer, restart, say, screenshot, seed, tap, today, type, "
+         "wait, wait-real, wait-until)"},
+        {"say",
+         "expected clip NAME [language L], text TEXT [language L], file PATH or noise SECONDS "
+         "[level A], got nothing"},
+        {"say clip VO_HELLO language French",
+         "expected the language English or Spanish, got 'French'"},
+        {"say text hello there", "expected one word (quote a text), got 'hello there'"},
+        {"say noise 1 level 2", "expected a level from 0 to 1, got '2'"},
+        {"say noise soon", "expected a number of seconds, got 'soon'"},
+        {"say file", "expected a WAV file, got nothing"},
+        {"recognizer result", "expected one word (quote a text), got nothing"},
+        {"recognizer error oops after soon", "expected a number of seconds, got 'soon'"},
+        {"recognizer authorization Maybe",
+         "expected Authorized, Denied, NotDetermined, Restricted or never, got 'Maybe'"},
+        {"recognizer nothing now", "expected no arguments, got 'now'"},
+        {"permission perhaps", "expected granted, refused or never, got 'perhaps'"},
+        {"permission granted after -1", "expected a number of seconds, got '-1'"},
+        {"expect recognizer result a b", "expected one text (quote it) [count N], got 'a b'"},
+        {"expect recognizer end-of-speech hello", "expected no arguments, got 'hello'"},
+        {"expect recognizer language", "expected a language tag (en-US, es-ES), got nothing"},
+        {"expect permission asked count x",
+         "expected a count (a whole number, 0 or more), got 'x'"},
+        {"expect permission maybe", "expected granted, missing or asked [count N], got 'maybe'"},
         {"key Escape", "expected Enter, or Backspace [TIMES], got 'Escape'"},
         {"key Enter 2", "expected Enter, or Backspace [TIMES], got 'Enter 2'"},
         {"key Backspace all", "expected a count (a whole number, 0 or more), got 'all'"},

@@ -40,6 +40,8 @@ void ScenarioTest::Launch() {
     ASSERT_NE(app_, nullptr) << errors.str();
     target_ = std::make_unique<AppTarget>(
         *app_, HeadlessApp::RelaunchIn(app_, [this] { return Settings(); }));
+    target_->SetTextVoice([this](const std::string& text, const std::string& language,
+                                 std::string& why) { return voice_.Speak(text, language, why); });
 }
 
 void ScenarioTest::Quit() {

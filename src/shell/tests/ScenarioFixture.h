@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "app/tovik-content/voice/SpokenText.h"
 #include "engine/core/tests/TempFolder.h"
 #include "src/automation/Runner.h"
 #include "src/profiles/PlayerData.h"
@@ -55,6 +56,8 @@ protected:
     engine::testing::TempFolder content_;
     std::unique_ptr<HeadlessApp> app_;
     std::unique_ptr<AppTarget> target_;
+    // What `say text` speaks with; it opens on the first text, shared by restarts.
+    content::SpokenText voice_;
 };
 
 // A child's profile with a valid id, ready to be saved.

@@ -154,7 +154,7 @@ TEST_F(SpeechRecognitionManagerTest, TheLanguageIsSpanishOnlyForSpanish) {
                  {0, "en-US"}};
     for (const auto& c : cases) {
         service.SetLanguage(c.language);
-        EXPECT_EQ(recognizer_->LanguageTag(), c.tag) << c.language;
+        EXPECT_EQ(recognizer_->DetectionLanguage(), c.tag) << c.language;
     }
 }
 
@@ -179,14 +179,14 @@ TEST_F(SpeechRecognitionManagerTest, TheLanguageFollowsTheCurrentProfileWhenever
     saves.UsersData().SetCurrentPlayer(*player);
     CreateService();
     Frames(1);
-    EXPECT_EQ(recognizer_->LanguageTag(), "es-ES");
+    EXPECT_EQ(recognizer_->DetectionLanguage(), "es-ES");
 
     player->SetLanguage(static_cast<int>(SystemLanguage::English));
     saves.SaveData();
-    EXPECT_EQ(recognizer_->LanguageTag(), "en-US");
+    EXPECT_EQ(recognizer_->DetectionLanguage(), "en-US");
     player->SetLanguage(static_cast<int>(SystemLanguage::Spanish));
     saves.SaveData();
-    EXPECT_EQ(recognizer_->LanguageTag(), "es-ES");
+    EXPECT_EQ(recognizer_->DetectionLanguage(), "es-ES");
     engine::assets::SetPersistentDataFolder({});
 }
 

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+struct ps_decoder_s;
+
+namespace engine::speech {
+
+// A word to listen for: how it is written and every way it may be said, in the model's phones
+// ("HH AH L OW").
+struct SpokenWord {
+    std::string spelling;
+    std::vector<std::string> pronunciations;
+};
+
+// What one utterance was heard as.
+struct Hypothesis {
+    // The phrase's words as spelled, one space apart.
+    std::string text;
+    // How well the sound fits the words: their acoustic score over their frames (10 ms each).
+    double scorePerFrame = 0;
+    int frames = 0;
+};
+
+// pocketsphinx's US English model, listening for one phrase of a grammar at a time. Loading the
+// model takes a while, so the process keeps one, shared by every recognizer in turn; only one
+// may use it at a time.
+class SphinxDecoder {
+public:
+    static constexpr int kSampleRate = 16000;
+
+    // Whether the model is installed, without loading it.
+    static bool ModelInstalled();
+    // The process's decoder, its model loaded on the first call; null, with `error` set, when
+    // it does not load.
+    static std::shared_ptr<SphinxDecoder> Shared(std::string& error);
+    ~SphinxDecoder();
+    SphinxDecoder(const SphinxDecoder&) = delete;
+    SphinxDecoder& operator=(const SphinxDecoder&) = delete;
+
+    // The model's dictionary pronunciations of an English word, none when it is not there.
+    std::vector<std::string> EnglishPronunciations(const std::string& word) const;
+
+    // From the next utterance on, exactly one of the phrases, each a sequence of words, is
+    // heard. False, with `error` set, when there is no phrase or the grammar is refused.
+    bool ListenFor(const std::vector<std::vector<SpokenWord>>& phrases, std::string& error);
+
+    void StartUtterance();
+    void Process(std::span<const std::int16_t> samples);
+    // The model's own voice-activity detection: speech is going on now.
+    bool InSpeech() const;
+    // Nullopt when no phrase was heard at all.
+    std::optional<Hypothesis> EndUtterance();
+
+private:
+    explicit SphinxDecoder(ps_decoder_s* decoder) : decoder_(decoder) {}
+    // The dictionary entry that says `spelling` as `phones`, added on first use.
+    std::string EntryFor(const std::string& spelling, const std::string& phones);
+
+    ps_decoder_s* decoder_;
+    // Entry name → spelling, for the entries this decoder added.
+    std::map<std::string, std::string> spellingOfEntry_;
+    // (spelling, phones) → entry name.
+    std::map<std::pair<std::string, std::string>, std::string> entries_;
+};
+
+}  // namespace engine::speech
