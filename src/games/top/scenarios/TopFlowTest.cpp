@@ -5,8 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/services/Permissions.h"
-#include "engine/services/ScriptedSpeechRecognizer.h"
 #include "src/content/LevelData.h"
 #include "src/games/common/LevelSelectMenu.h"
 #include "src/games/top/GameManagerTop.h"
@@ -28,37 +26,30 @@ constexpr int kFirstLevelFailuresMax = 3;
 // Far past the handle's end, which it stops at.
 constexpr const char* kPullHandle = "drag Top/Handle 0 -600 0.4";
 
-using engine::services::ScriptedHearing;
-
 class TopFlowTest : public ScenarioTest {
 protected:
-    // The speech services go before the app that listens to them.
-    void TearDown() override { Quit(); }
-
     GameManagerTop& Game() { return *dynamic_cast<GameManagerTop*>(GameManagerBase::Instance()); }
 
     // From the home screen's tile into the game, where the microphone check comes first: the
-    // child says hello, or the recognizer fails twice.
+    // child says hello when it listens, or the recognizer fails both times it listens.
     void EnterTop(bool helloHeard = true) {
         SaveProfiles({ChildProfile("Ana", kAnaId)});
-        if (helloHeard) {
-            recognizer_.ScriptRecording({{ScriptedHearing::Kind::FinalResult, "hello", 30}});
-        } else {
-            for (int attempt = 0; attempt < 2; ++attempt) {
-                recognizer_.ScriptRecording(
-                    {{ScriptedHearing::Kind::ErrorDuringRecording, "No match", 30}});
-            }
-        }
         Launch();
-        engine::Engine::Current().OnFrameEnd.Subscribe([this](float seconds) {
-            recognizer_.AdvanceFrame(seconds);
-            permissions_.AdvanceFrame();
-        });
-        Script(R"(
+        Script(std::string(helloHeard ? "recognizer result hello after 0.8"
+                                      : "recognizer error \"No match\" after 3\n"
+                                        "recognizer error \"No match\" after 3") +
+               R"(
             wait-until menu Main within 3
             tap Menus/Main/Scroll/Grid/GAME_TOP/PlayButton
         )");
         ArriveIn("top");
+        if (helloHeard) {
+            // The check measures the room's noise for five seconds among its prompts first.
+            Script(R"(
+                wait-until recognizer recording within 60
+                wait-until recognizer result hello within 3
+            )");
+        }
         SaveGameManager::Instance()->OnDataSaved.Subscribe([this] { ++saves_; });
     }
 
@@ -155,8 +146,6 @@ protected:
         return taps;
     }
 
-    engine::services::ScriptedSpeechRecognizer recognizer_;
-    engine::services::ScriptedPermissions permissions_;
     int saves_ = 0;
 };
 
