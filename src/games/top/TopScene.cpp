@@ -93,13 +93,13 @@ void Playroom(engine::Scene& scene) {
     Sprite(room, "Rug", {kMunchkinsX, kMunchkinY - 0.75f}, {10.6f, 1.3f}, ui::Hex(0x9AD0C2),
            ImageShape::RoundedRectangle, -17)
         .SetCornerRadius(0.65f);
-    Sprite(room, "TopShadow", {kTopAt.x, kTopAt.y - kTopDiameter / 2 - 0.55f}, {3.2f, 0.5f},
+    Sprite(room, "TopShadow", {kTopAt.x, kTopAt.y - kTopDiameter / 2 - 0.75f}, {2.4f, 0.4f},
            {0, 0, 0, 0.12f}, ImageShape::RoundedRectangle, -16)
         .SetCornerRadius(0.25f);
 }
 
 engine::ui::WorldText& Text(GameObject& parent, std::string name, engine::Vec2 at, float height,
-                            engine::Colour colour, const SceneKit& kit) {
+                            engine::Colour colour, int order, const SceneKit& kit) {
     GameObject& object = parent.CreateChild(std::move(name));
     object.GetTransform().SetLocalPosition({at.x, at.y, 0});
     auto& text = object.AddComponent<engine::ui::WorldText>();
@@ -107,6 +107,7 @@ engine::ui::WorldText& Text(GameObject& parent, std::string name, engine::Vec2 a
     text.SetFont(&display.font, &display.glyphs);
     text.SetHeight(height);
     text.SetColour(colour);
+    text.SetSortingOrder(order);
     return text;
 }
 
@@ -125,9 +126,11 @@ void TopBody(GameObject& top) {
     for (const engine::Vec2 stud : kStuds) {
         Sprite(body, "Stud", stud, {0.34f, 0.34f}, {1, 1, 1, 1}, ImageShape::Circle, 3);
     }
-    Sprite(top, "Tip", {0, -kTopDiameter / 2 - 0.2f}, {0.5f, 0.55f}, kStem,
-           ImageShape::RoundedRectangle, 0)
+    // The cone under the disc, a square on its corner, that the top turns on.
+    Sprite(top, "Cone", {0, -kTopDiameter / 4}, {kTopDiameter * 0.6f, kTopDiameter * 0.6f},
+           kTopBlue, ImageShape::RoundedRectangle, 0)
         .SetCornerRadius(0.2f);
+    top.Find("Cone")->GetTransform().SetLocalRotation(45);
 }
 
 TopHandle& TopFigure(engine::Scene& scene, const SceneKit& kit) {
@@ -140,7 +143,7 @@ TopHandle& TopFigure(engine::Scene& scene, const SceneKit& kit) {
     TopBody(top);
     Sprite(top, "Badge", {0, 0}, {1.7f, 1.7f}, {1, 1, 1, 1}, ImageShape::Circle, 4);
     engine::ui::WorldText& letter =
-        Text(top, "Letter", {0, 0.05f}, kTopLetterHeight, palette::kInk, kit);
+        Text(top, "Letter", {0, 0.05f}, kTopLetterHeight, palette::kInk, 5, kit);
     auto& animator = top.AddComponent<engine::anim::Animator>(kit.controllers.Get(kTopController));
 
     GameObject& handle = top.CreateChild("Handle");
@@ -199,7 +202,7 @@ void BuildLetter(GameObject& root, const SceneKit& kit) {
            ImageShape::RoundedRectangle, 8)
         .SetCornerRadius(0.28f);
     engine::ui::WorldText& letter =
-        Text(root, "Letter", {0, 0.05f}, kWordHeight * 0.8f, palette::kAccent, kit);
+        Text(root, "Letter", {0, 0.05f}, kWordHeight * 0.8f, palette::kAccent, 9, kit);
     root.AddComponent<LetterSound>().Wire(
         {.letter = &letter, .selectButton = &button, .collider = &area});
 }
@@ -229,7 +232,7 @@ void BuildTopScene(engine::Scene& scene, const SceneKit& kit) {
     game._alphabetSounds = AlphabetSounds();
     GameObject& word = scene.CreateObject("Word");
     engine::ui::WorldText& wordResult =
-        Text(word, "Text", {kWordX, kWordY}, kWordHeight, kWordShadow, kit);
+        Text(word, "Text", {kWordX, kWordY}, kWordHeight, kWordShadow, 7, kit);
     TopHandle& handle = TopFigure(scene, kit);
     GameObject& munchkins = scene.CreateObject("Munchkins");
     std::vector<Munchkin*> creatures;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -11,8 +13,10 @@
 #include "src/games/top/LetterSound.h"
 #include "src/games/top/Munchkin.h"
 #include "src/games/top/TopHandle.h"
+#include "src/menustack/MenuManager.h"
 #include "src/profiles/ProfileFolder.h"
 #include "src/profiles/SaveGameManager.h"
+#include "src/root/MainManager.h"
 #include "src/shell/tests/ScenarioFixture.h"
 
 namespace tovik::testing {
@@ -356,6 +360,53 @@ TEST_F(TopFlowTest, MistakesUpToFailuresMaxStillSucceedOneMoreFailsAndTheGreetin
     EXPECT_TRUE(FirstLevelCompleted());
     EXPECT_EQ(Score(), 1);
     EXPECT_EQ(saves_, 2);
+}
+
+// A word whose record has no letter sounds, or whose text translates to nothing, has no letter
+// to play: the child is back at the level select, with nothing scored, saved or waiting.
+TEST_F(TopFlowTest, AWordWithNoLetterToPlayGoesBackToTheLevelSelect) {
+    const auto write = [this](const std::string& name, const std::string& json) {
+        std::ofstream(content_.Root() / (name + ".json")) << json;
+    };
+    const struct {
+        const char* name;
+        const char* word;
+        const char* letterSounds;
+    } cases[] = {
+        {"no_letter_sounds", "VO_VOCABULARY_SOFA", "[]"},
+        {"no_text", "", R"(["SFX_GENERIC_LETTER_S"])"},
+    };
+    for (const auto& row : cases) {
+        write(std::string("top_") + row.name + "_word",
+              std::string(R"({"kind": "SpellingWordData", "_word": ")") + row.word +
+                  R"(", "_possibleRecognitions": [], "_letterSounds": )" + row.letterSounds + "}");
+        write(std::string("top_") + row.name,
+              std::string(R"({"kind": "LevelData", "_category": "Home", "_age": 3,
+                  "_minScoreRequirement": 10, "_failuresMax": 2, "_parameters": ["top_)") +
+                  row.name + R"(_word"]})");
+    }
+    EnterTop();
+    WaitForLevelSelectInput();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        MenuManager::Instance()->HideMenu({});
+        Script("wait-until menu none within 3");
+        MainManager::Instance()->SetLevelData(
+            engine::assets::AssetDatabase::Current()->Load<LevelData>(std::string("top_") +
+                                                                      row.name));
+        Script(R"(
+            wait-until menu LevelSelect within 3
+            wait 2
+            expect no-event LevelCompleted
+            expect no-sound VO_TOP_TOUCH_AND_SLIDE
+            expect no-sound VO_TOP_TOY_LOOKS_FUN
+        )");
+        EXPECT_EQ(Game().State(), TopState::Start);
+        EXPECT_FALSE(Game().IsInitialized());
+        EXPECT_TRUE(Game().Letters().empty());
+    }
+    EXPECT_EQ(saves_, 0);
+    EXPECT_EQ(Score(), 0);
 }
 
 }  // namespace
