@@ -27,6 +27,8 @@ constexpr const char* kAnaId = "0f8fad5b-d9cb-469f-a165-70867728950e";
 constexpr const char* kFirstSlot = "Menus/LevelSelect/Scroll/Grid/Home/Slots/Slot3";
 constexpr int kFirstWordLetters = 4;
 constexpr int kFirstLevelFailuresMax = 3;
+constexpr int kEnglish = 10;
+constexpr int kSpanish = 34;
 // Far past the handle's end, which it stops at.
 constexpr const char* kPullHandle = "drag Top/Handle 0 -600 0.4";
 
@@ -36,8 +38,10 @@ protected:
 
     // From the home screen's tile into the game, where the microphone check comes first: the
     // child says hello when it listens, or the recognizer fails both times it listens.
-    void EnterTop(bool helloHeard = true) {
-        SaveProfiles({ChildProfile("Ana", kAnaId)});
+    void EnterTop(bool helloHeard = true, int language = kEnglish) {
+        auto child = ChildProfile("Ana", kAnaId);
+        child->SetLanguage(language);
+        SaveProfiles({child});
         Launch();
         Script(std::string(helloHeard ? "recognizer result hello after 0.8"
                                       : "recognizer error \"No match\" after 3\n"
@@ -127,8 +131,8 @@ protected:
 
     // Every letter of the word won with the right creature at once, until the letters are
     // tapped.
-    void WinEveryLetter(int wrongFirst = 0) {
-        for (int letter = 0; letter < kFirstWordLetters; ++letter) {
+    void WinEveryLetter(int wrongFirst = 0, int letters = kFirstWordLetters) {
+        for (int letter = 0; letter < letters; ++letter) {
             WaitForState(TopState::Spin);
             Script(kPullHandle);
             for (int wrong = 0; letter == 0 && wrong < wrongFirst; ++wrong) {
@@ -142,9 +146,9 @@ protected:
     }
 
     // The lines that tap the word's letters in order.
-    static std::string TapEveryLetter() {
+    static std::string TapEveryLetter(int letters = kFirstWordLetters) {
         std::string taps;
-        for (int letter = 0; letter < kFirstWordLetters; ++letter) {
+        for (int letter = 0; letter < letters; ++letter) {
             taps += "tap Letters/Letter" + std::to_string(letter) + "\nwait-real 0.2\n";
         }
         return taps;
@@ -360,6 +364,37 @@ TEST_F(TopFlowTest, MistakesUpToFailuresMaxStillSucceedOneMoreFailsAndTheGreetin
     EXPECT_TRUE(FirstLevelCompleted());
     EXPECT_EQ(Score(), 1);
     EXPECT_EQ(saves_, 2);
+}
+
+// "melón": five letters in six bytes, each its own turn, the accented one too, in Spanish.
+TEST_F(TopFlowTest, ASpanishWordWithAnAccentGetsATurnForEachOfItsLetters) {
+    EnterTop(true, kSpanish);
+    WaitForLevelSelectInput();
+    Script(R"(
+        tap Menus/LevelSelect/Scroll/Grid/Nature/Slots/Slot4
+        wait-until event GameStarted Game=GAME_TOP Language=Spanish within 3
+        wait-until menu none within 3
+    )");
+    WaitForState(TopState::Spin);
+    Script(R"(
+        expect text Word/Text melón
+        expect text Top/Letter m
+        expect sound VO_TOP_TOUCH_AND_SLIDE language Spanish
+    )");
+    constexpr int kLetters = 5;
+    WinEveryLetter(0, kLetters);
+    ASSERT_EQ(Game().Letters().size(), static_cast<std::size_t>(kLetters));
+    std::string word;
+    for (const auto& letter : Game().Letters()) {
+        word += letter.Get()->Letter();
+    }
+    EXPECT_EQ(word, "melón");
+    Script("mark\n" + TapEveryLetter(kLetters) + R"(
+        expect sound SFX_GENERIC_LETTER_O language Spanish count 1
+        wait-until sound VO_VOCABULARY_MELON language Spanish within 10
+        expect text Hud/WordSpelling/Card/Word melón
+        wait-until event LevelCompleted Game=GAME_TOP Success=True within 30
+    )");
 }
 
 // A word whose record has no letter sounds, or whose text translates to nothing, has no letter
