@@ -24,6 +24,8 @@ namespace {
 
 // Enough for the profiles to load and the first menu to come in.
 constexpr int kFramesToHomeScreen = 60;
+// More than any scene change takes.
+constexpr int kFramesToOpenAScene = 600;
 constexpr int kUsageStatus = 2;
 
 // Before the app starts, so that its first draw and its first date are already the fixed ones.
@@ -45,14 +47,38 @@ App::Settings SettingsFor(const CommandLine& options, std::filesystem::path data
 }
 
 // False, having said which scenes there are, when the app has no scene of that name.
-bool SceneExists(WindowApp& window, const std::string& scene) {
-    const std::vector<std::string> names = window.GetApp().Engine().Scenes().RegisteredNames();
+bool SceneExists(AppFrames& app, const std::string& scene) {
+    const std::vector<std::string> names = app.GetApp().Engine().Scenes().RegisteredNames();
     if (std::ranges::find(names, scene) != names.end()) {
         return true;
     }
     std::cerr << "no scene is called \"" << scene << "\"; the scenes are " << AppSceneList()
               << '\n';
     return false;
+}
+
+// The scene --scene names, reached from the home screen as a child would come to a game; true
+// without one. A script begins once the scene is there (a screenshot counts its frames from the
+// request). False, having said why, when the app has no such scene.
+bool OpenChosenScene(const CommandLine& options, AppFrames& app) {
+    if (!options.scene) {
+        return true;
+    }
+    if (!SceneExists(app, *options.scene)) {
+        return false;
+    }
+    for (int frame = 0; frame < kFramesToHomeScreen; ++frame) {
+        app.StepFrame();
+    }
+    LoadingManager::LoadWithLoadingScene(*options.scene, std::string(GameConstants::MAIN_SCENE));
+    const engine::SceneManager& scenes = app.GetApp().Engine().Scenes();
+    for (int frame = 0;
+         options.script && frame < kFramesToOpenAScene &&
+         (scenes.ActiveScene() == nullptr || scenes.ActiveScene()->Name() != *options.scene);
+         ++frame) {
+        app.StepFrame();
+    }
+    return true;
 }
 
 std::string Describe(AppTarget& app) {
@@ -81,6 +107,9 @@ int RunAppHeadless(const CommandLine& options) {
     auto headless = HeadlessApp::Launch(SettingsFor(options, *dataFolder), std::cerr);
     if (!headless) {
         return 1;
+    }
+    if (!OpenChosenScene(options, *headless)) {
+        return kUsageStatus;
     }
     AppTarget target(*headless, HeadlessApp::RelaunchIn(headless, [&options, folder = *dataFolder] {
         return SettingsFor(options, folder);
@@ -118,6 +147,9 @@ int RunAppInWindow(const CommandLine& options) {
         window->Run();
         return 0;
     }
+    if (!OpenChosenScene(options, *window)) {
+        return kUsageStatus;
+    }
     AppTarget target(*window);
     return automation::RunFile(*options.script, target, std::cout, std::cerr) ? 0 : 1;
 }
@@ -139,16 +171,8 @@ int RunAppScreenshot(const CommandLine& options) {
     if (!window) {
         return 1;
     }
-    if (options.scene && !SceneExists(*window, *options.scene)) {
+    if (!OpenChosenScene(options, *window)) {
         return kUsageStatus;
-    }
-    if (options.scene) {
-        // The home screen first, as a child would come to the game.
-        for (int frame = 0; frame < kFramesToHomeScreen; ++frame) {
-            window->StepFrame();
-        }
-        LoadingManager::LoadWithLoadingScene(*options.scene,
-                                             std::string(GameConstants::MAIN_SCENE));
     }
     for (int frame = 0; frame < options.frames; ++frame) {
         window->StepFrame();

@@ -25,8 +25,8 @@ constexpr std::string_view kUsageText =
     "                  in a hidden window, so its \"screenshot\" lines can save frames\n"
     "  --screenshot FILE  draw the app (or the gallery) without a window and save the last\n"
     "                  frame as PNG\n"
-    "  --scene NAME    with --screenshot: open that scene once the home screen is up; the\n"
-    "                  scenes are @SCENES@\n"
+    "  --scene NAME    with --screenshot or --script: open that scene once the home screen\n"
+    "                  is up; the scenes are @SCENES@\n"
     "  --gallery       show every widget in a window until it is closed\n"
     "  --landscape     lay the gallery out for a wide screen\n"
     "  --frames N      with --headless or --screenshot: how many frames to run (default 240)\n"
@@ -112,8 +112,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
             return {std::nullopt, "unknown or incomplete option \"" + argument + "\""};
         }
     }
-    if (options.scene && !options.screenshot) {
-        return {std::nullopt, "--scene runs only with --screenshot"};
+    if (options.scene && !options.screenshot && !options.script) {
+        return {std::nullopt, "--scene runs only with --screenshot or --script"};
     }
     if (framesGiven && options.script) {
         return {std::nullopt, "--frames does not go with --script: a script runs to its last line"};

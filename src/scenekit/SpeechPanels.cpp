@@ -22,10 +22,12 @@ namespace {
 
 using namespace layout;
 
-constexpr engine::Vec2 kRobot{520, 700};
+constexpr engine::Vec2 kRobot{520, 720};
 constexpr engine::Vec2 kMeter{720, 520};
 constexpr float kMicrophone = 300;
 constexpr int kBars = 10;
+// What the check shows stands clear of the subtitle band along the bottom edge.
+constexpr float kAboveSubtitles = 250;
 
 constexpr engine::Colour kRobotShell = ui::Hex(0x8FC9F0);
 constexpr engine::Colour kRobotTrim = ui::Hex(0x5D9CCB);
@@ -72,8 +74,8 @@ void Eye(GameObject& head, std::string name, float x) {
 }
 
 engine::anim::Animator& Robot(GameObject& panel, const SceneKit& kit, engine::Vec2 reference) {
-    GameObject& robot =
-        Pivoted(panel, "Robot", {reference.x * 0.27f - kRobot.x / 2, 150, kRobot.x, kRobot.y});
+    GameObject& robot = Pivoted(
+        panel, "Robot", {reference.x * 0.27f - kRobot.x / 2, kAboveSubtitles, kRobot.x, kRobot.y});
     Part(robot, "Stalk", {250, 600, 20, 70}, kRobotJoint, ImageShape::Rectangle);
     Part(robot, "Bulb", {225, 640, 70, 70}, palette::kAccent, ImageShape::Circle);
     Part(robot, "EarLeft", {30, 420, 50, 110}, kRobotTrim, ImageShape::RoundedRectangle, 20);
@@ -140,15 +142,15 @@ SpeechRecognizerMenu& AddSpeechRecognizerMenu(engine::Scene& scene, const SceneK
     GameObject& panel = menu.GetGameObject();
     engine::anim::Animator& robot = Robot(panel, kit, reference);
 
-    const Rect meterRect{reference.x * 0.7f - kMeter.x / 2, (reference.y - kMeter.y) / 2 + 40,
-                         kMeter.x, kMeter.y};
+    const float middle = kAboveSubtitles + kRobot.y / 2;
+    const Rect meterRect{reference.x * 0.7f - kMeter.x / 2, middle - kMeter.y / 2, kMeter.x,
+                         kMeter.y};
     GameObject& meter = PoppingPanel(panel, "DecibelMeter", meterRect);
     std::vector<engine::ui::Image*> bars = DecibelBars(meter, kit);
 
-    GameObject& microphone =
-        PoppingPanel(panel, "Microphone",
-                     {reference.x * 0.7f - kMicrophone / 2, (reference.y - kMicrophone) / 2 + 40,
-                      kMicrophone, kMicrophone});
+    GameObject& microphone = PoppingPanel(
+        panel, "Microphone",
+        {reference.x * 0.7f - kMicrophone / 2, middle - kMicrophone / 2, kMicrophone, kMicrophone});
     ui::Fill(ui::Box(microphone, "Ring", {0, 0, kMicrophone, kMicrophone}).GetGameObject(),
              palette::kAccent, ImageShape::Circle);
     ui::Fill(
@@ -157,8 +159,8 @@ SpeechRecognizerMenu& AddSpeechRecognizerMenu(engine::Scene& scene, const SceneK
         .SetTexture(kit.ui.Pictures().Picture("🎤"));
 
     engine::ui::Text& status =
-        ui::LocalizedLabel(panel, {160, 30, reference.x - 320, 100}, "", kit.ui.Body(),
-                           palette::kInk, HorizontalAlignment::Centre);
+        ui::LocalizedLabel(panel, {160, reference.y - 100, reference.x - 320, 90}, "",
+                           kit.ui.Body(), palette::kInk, HorizontalAlignment::Centre);
     status.GetGameObject().SetName("Status");
     menu.Wire({.robotAnimator = &robot,
                .decibelMeterAnimator = &Animate(meter, kit),

@@ -7,6 +7,7 @@
 #include "src/scenes/GameTable.h"
 #include "src/scenes/LoadingScene.h"
 #include "src/scenes/MainScene.h"
+#include "src/scenes/MicrophoneCheckScene.h"
 
 namespace tovik {
 
@@ -15,6 +16,8 @@ void RegisterAppScenes(engine::SceneManager& scenes, const SceneKit& kit) {
                     [&kit](engine::Scene& scene) { BuildMainScene(scene, kit); });
     scenes.Register(std::string(GameConstants::LOADING_SCENE),
                     [](engine::Scene& scene) { BuildLoadingScene(scene); });
+    scenes.Register(std::string(kMicrophoneCheckSceneName),
+                    [&kit](engine::Scene& scene) { BuildMicrophoneCheckScene(scene, kit); });
     for (const GameEntry& game : Games()) {
         scenes.Register(
             std::string(game.sceneName),
@@ -24,7 +27,8 @@ void RegisterAppScenes(engine::SceneManager& scenes, const SceneKit& kit) {
 
 std::vector<std::string> AppSceneNames() {
     std::vector<std::string> names{std::string(GameConstants::MAIN_SCENE),
-                                   std::string(GameConstants::LOADING_SCENE)};
+                                   std::string(GameConstants::LOADING_SCENE),
+                                   std::string(kMicrophoneCheckSceneName)};
     for (const GameEntry& game : Games()) {
         names.emplace_back(game.sceneName);
     }

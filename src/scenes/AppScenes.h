@@ -8,7 +8,8 @@
 
 namespace tovik {
 
-// The main scene, the loading scene and the scene of every game in the games table.
+// The main scene, the loading scene, the microphone check's own scene and the scene of every
+// game in the games table.
 void RegisterAppScenes(engine::SceneManager& scenes, const SceneKit& kit);
 
 // The names of those scenes, in alphabetical order, and the same as one text: "a, b, c".

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "src/audio/SoundManager.h"
 #include "src/root/MainManager.h"
+#include "src/speech/DeviceMicrophone.h"
 #include "src/speech/MicrophoneLevel.h"
 #include "src/speech/SpeechRecognitionManager.h"
 #include "src/speech/SpeechTerms.h"
@@ -23,11 +24,6 @@ using engine::services::kRecordAudioPermission;
 using engine::services::Permissions;
 
 constexpr std::string_view kLogPrefix = "Speech Recognizer: ";
-
-engine::audio::Microphone* DeviceMicrophone() {
-    engine::audio::AudioSystem* audio = engine::audio::AudioSystem::Current();
-    return audio != nullptr ? &audio->GetMicrophone() : nullptr;
-}
 
 bool HasMicrophonePermission() {
     const Permissions* permissions = Permissions::Current();
@@ -68,6 +64,7 @@ void SpeechRecognizerMenu::Show(std::function<void()> onComplete) {
     StopRoutine(check_);
     checking_ = true;
     isReady_ = false;
+    refusal_ = AuthorizationStatus::Denied;
     testFailed_ = false;
     attempt_ = Attempt::Closed;
     check_ = StartRoutine(RunCheck());
@@ -77,12 +74,11 @@ void SpeechRecognizerMenu::Hide(std::function<void()> onComplete) {
     StopRoutine(check_);
     checking_ = false;
     StopListening();
-    if (engine::audio::Microphone* microphone = DeviceMicrophone(); capture_ != nullptr) {
-        if (microphone != nullptr) {
-            microphone->End(microphone_);
-        }
-        capture_ = nullptr;
+    if (engine::audio::Microphone* microphone = DeviceMicrophone();
+        microphone != nullptr && capture_ != nullptr) {
+        microphone->End(microphone_);
     }
+    capture_ = nullptr;
     BaseMenu::Hide(std::move(onComplete));
     if (_robotAnimator != nullptr) {
         _robotAnimator->SetBool("IsTalking", false);
@@ -92,13 +88,15 @@ void SpeechRecognizerMenu::Hide(std::function<void()> onComplete) {
 }
 
 void SpeechRecognizerMenu::SubscribeToService() {
-    SpeechRecognitionManager* service = SpeechRecognitionManager::Instance();
-    if (service != nullptr && !subscribed_) {
+    if (subscribed_) {
+        return;
+    }
+    subscribed_ = true;
+    if (SpeechRecognitionManager* service = SpeechRecognitionManager::Instance()) {
         service->OnError.Subscribe(this, &SpeechRecognizerMenu::HandleError);
         service->OnEndOfSpeech.Subscribe(this, &SpeechRecognizerMenu::HandleEndOfSpeech);
         service->OnAccessGranted.Subscribe(this, &SpeechRecognizerMenu::HandleAccessGranted);
         service->OnFinalResult.Subscribe(this, &SpeechRecognizerMenu::HandleSpeechResult);
-        subscribed_ = true;
     }
     if (Permissions* permissions = Permissions::Current()) {
         permissionAnswer_ =
@@ -109,19 +107,18 @@ void SpeechRecognizerMenu::SubscribeToService() {
 }
 
 void SpeechRecognizerMenu::UnsubscribeFromService() {
-    SpeechRecognitionManager* service = SpeechRecognitionManager::Instance();
-    if (service != nullptr && subscribed_) {
+    if (!subscribed_) {
+        return;
+    }
+    subscribed_ = false;
+    if (SpeechRecognitionManager* service = SpeechRecognitionManager::Instance()) {
         service->OnError.Unsubscribe(this, &SpeechRecognizerMenu::HandleError);
         service->OnEndOfSpeech.Unsubscribe(this, &SpeechRecognizerMenu::HandleEndOfSpeech);
         service->OnAccessGranted.Unsubscribe(this, &SpeechRecognizerMenu::HandleAccessGranted);
         service->OnFinalResult.Unsubscribe(this, &SpeechRecognizerMenu::HandleSpeechResult);
     }
-    subscribed_ = false;
-    if (Permissions* permissions = Permissions::Current(); permissionAnswer_ != 0) {
-        if (permissions != nullptr) {
-            permissions->OnAnswered.Unsubscribe(permissionAnswer_);
-        }
-        permissionAnswer_ = 0;
+    if (Permissions* permissions = Permissions::Current()) {
+        permissions->OnAnswered.Unsubscribe(permissionAnswer_);
     }
 }
 
@@ -143,7 +140,7 @@ engine::Routine SpeechRecognizerMenu::RunCheck() {
     service->RequestAccess();
     co_await AwaitAccess();
     if (!HasMicrophonePermission()) {
-        co_await Notice(speech_terms::StatusKey(AuthorizationStatus::Denied));
+        co_await Notice(speech_terms::StatusKey(refusal_));
         co_return;
     }
     HandleAccessGranted(true, AuthorizationStatus::Authorized);
@@ -197,8 +194,7 @@ engine::Routine SpeechRecognizerMenu::CheckMicrophoneReady() {
 
 engine::Routine SpeechRecognizerMenu::CheckSoundLevel() {
     engine::audio::Microphone* microphone = DeviceMicrophone();
-    const std::vector<std::string> devices =
-        microphone != nullptr ? microphone->Devices() : std::vector<std::string>{};
+    const std::vector<std::string> devices = MicrophoneDevices();
     if (devices.empty()) {
         co_return;
     }
@@ -301,6 +297,7 @@ void SpeechRecognizerMenu::HandleAccessGranted(bool isGranted, AuthorizationStat
     if (isGranted || HasMicrophonePermission()) {
         SetStatus("");
     } else {
+        refusal_ = status;
         SetStatus(speech_terms::StatusKey(status));
     }
 }

@@ -101,6 +101,9 @@ private:
     engine::RoutineHandle check_;
     bool checking_ = false;
     bool isReady_ = false;
+    // The status shown when the microphone cannot be used: the recognizer's own, when it said
+    // anything but "authorized".
+    engine::services::AuthorizationStatus refusal_ = engine::services::AuthorizationStatus::Denied;
     bool isRecording_ = false;
     bool testFailed_ = false;
     Attempt attempt_ = Attempt::Closed;

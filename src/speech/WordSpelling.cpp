@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "src/audio/SoundManager.h"
 #include "src/core/AnalyticsManager.h"
+#include "src/speech/DeviceMicrophone.h"
 #include "src/speech/SpeechRecognitionManager.h"
 
 namespace tovik {
@@ -20,11 +21,6 @@ std::string LowerCase(std::string text) {
     std::ranges::transform(text, text.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-engine::audio::Microphone* DeviceMicrophone() {
-    engine::audio::AudioSystem* audio = engine::audio::AudioSystem::Current();
-    return audio != nullptr ? &audio->GetMicrophone() : nullptr;
 }
 
 }  // namespace
@@ -91,8 +87,7 @@ void WordSpelling::Clear() {
 
 engine::Routine WordSpelling::AskUserToSpell() {
     engine::audio::Microphone* microphone = DeviceMicrophone();
-    const std::vector<std::string> devices =
-        microphone != nullptr ? microphone->Devices() : std::vector<std::string>{};
+    const std::vector<std::string> devices = MicrophoneDevices();
     _animator->SetBool("Show", true);
     co_await engine::WaitSeconds(1);
     SoundManager* sounds = SoundManager::Instance();

@@ -63,7 +63,7 @@ TEST(CommandLineTest, RejectsBadInputWithAReason) {
         {{"--frames"}, "unknown or incomplete option \"--frames\""},
         {{"--window"}, "unknown or incomplete option \"--window\""},
         {{"--screenshot"}, "unknown or incomplete option \"--screenshot\""},
-        {{"--scene", "balloons"}, "--scene runs only with --screenshot"},
+        {{"--scene", "balloons"}, "--scene runs only with --screenshot or --script"},
         {{"--headless", "--script", "play.tovik", "--frames", "5"},
          "--frames does not go with --script: a script runs to its last line"},
         {{"--script", "play.tovik", "--frames", "5"},

@@ -61,6 +61,7 @@ protected:
         std::filesystem::create_directories(folder_.Path("data"));
         std::filesystem::create_directories(folder_.Path("content/localization/en.json"));
         folder_.Write("corrupt/users.txt", "not the list of children");
+        folder_.Write("check.tovik", "expect scene microphone-check\n");
     }
 
     std::string Placed(const std::string& text) const {
@@ -200,6 +201,18 @@ const CommandCase kCases[] = {
     {"NoSuchScene",
      kTovik,
      {"--screenshot", "@FOLDER@/app.png", "--scene", "nosuchgame"},
+     Stream::Err,
+     "tovik: no scene is called \"nosuchgame\"; the scenes are @SCENES@",
+     2},
+    {"ScriptInAScene",
+     kTovik,
+     {"--headless", "--script", "@FOLDER@/check.tovik", "--scene", "microphone-check"},
+     Stream::Out,
+     "line 1: expect scene microphone-check ok",
+     0},
+    {"NoSuchSceneForAScript",
+     kTovik,
+     {"--headless", "--script", "@FOLDER@/check.tovik", "--scene", "nosuchgame"},
      Stream::Err,
      "tovik: no scene is called \"nosuchgame\"; the scenes are @SCENES@",
      2},

@@ -71,8 +71,8 @@ TEST_F(SpeechPanelsTest, TheRobotTheMeterAndTheStatusLineStandApartOnTheCanvas) 
         EXPECT_LE(rect.y + rect.height, kCanvas.y);
     }
     EXPECT_LT(robot.x + robot.width, meter.x) << "the robot stands left of the meter";
-    EXPECT_LT(status.y + status.height, meter.y) << "the status line is below the meter";
-    EXPECT_LT(status.y + status.height, robot.y) << "and below the robot";
+    EXPECT_GT(status.y, meter.y + meter.height) << "the status line is above the meter";
+    EXPECT_GT(status.y, robot.y + robot.height) << "and above the robot";
     EXPECT_NE(scene.Find("Menus/SpeechRecognizer/Robot/Head/Mouth"), nullptr);
 }
 

@@ -274,6 +274,16 @@ TEST_F(SpeechRecognizerMenuTest, ReasonsTheCheckCannotRunAreShownUntilTheMenuClo
     EXPECT_EQ(StatusKey(), "SPEECH_RECOGNITION_STATUS_Denied");
     RunCheck();
     EXPECT_EQ(journal_.entries, std::vector<std::string>{"result false"});
+
+    // The recognizer's own refusal names its status.
+    recognizer_.ScriptAuthorization(engine::services::AuthorizationStatus::Restricted);
+    journal_.entries.clear();
+    Show();
+    Until([this] { return !StatusKey().empty(); }, 5);
+    EXPECT_EQ(StatusKey(), "SPEECH_RECOGNITION_STATUS_Restricted");
+    RunCheck();
+    EXPECT_EQ(StatusKey(), "SPEECH_RECOGNITION_STATUS_Restricted");
+    EXPECT_EQ(journal_.entries, std::vector<std::string>{"result false"});
 }
 
 TEST_F(SpeechRecognizerMenuTest, EachShowingRunsTheWholeCheckAgainAndAsksForAMissingPermission) {
