@@ -94,10 +94,11 @@ void TopHandle::OnDragEnd(const engine::ui::PointerEvent& /*event*/) {
     if (_isInteractable && left <= kEndTolerance) {
         Play(SoundName::SFX_TOP_SPIN_START);
         Play(SoundName::SFX_TOP_SPIN_LOOP);
-        OnSpin.Raise();
+        // Spinning before the game hears of it, so that a game that stops it at once does.
         if (_animator != nullptr) {
             _animator->SetBool("Spin", true);
         }
+        OnSpin.Raise();
     }
     MoveTo(_startPosition);
 }
