@@ -366,6 +366,28 @@ TEST_F(TopFlowTest, MistakesUpToFailuresMaxStillSucceedOneMoreFailsAndTheGreetin
     EXPECT_EQ(saves_, 2);
 }
 
+// The tile's information page reads the game's help, and the parents' report has its skill.
+TEST_F(TopFlowTest, TheTileOpensTheInformationPageAndTheReportHasTheGamesSkill) {
+    SaveProfiles({ChildProfile("Ana", kAnaId)});
+    Launch();
+    Script(R"(
+        wait-until menu Main within 3
+        tap Menus/Main/Scroll/Grid/GAME_TOP/InfoButton
+        wait-until menu GameInfo within 2
+        expect text Menus/GameInfo/Card/Description contains "Pull the handle to spin the top"
+        wait 0.5
+        mark
+        tap Menus/GameInfo/Card/AudioToggle
+        expect sound VO_INTERFACE_HELP_TOP
+        back
+        wait-until menu Main within 2
+    )");
+    OpenFromSideBar("ReportButton", "Report");
+    Script(R"(
+        expect active Menus/Report/Scroll/List/GAME_TOP_IdentifyingLetterSounds
+    )");
+}
+
 // "melón": five letters in six bytes, each its own turn, the accented one too, in Spanish.
 TEST_F(TopFlowTest, ASpanishWordWithAnAccentGetsATurnForEachOfItsLetters) {
     EnterTop(true, kSpanish);
