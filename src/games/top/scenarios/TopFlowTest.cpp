@@ -292,11 +292,14 @@ TEST_F(TopFlowTest, AFailedMicrophoneCheckLeavesForTheHomeScreenWithoutTheLevelS
     )");
 }
 
-TEST_F(TopFlowTest, TheLettersAreTappedInOrderEachSayingItsSound) {
+TEST_F(TopFlowTest, TheLettersAreTappedInOrderEachSayingItsSoundAndRemindedWhenIdle) {
     OpenFirstWord();
     WinEveryLetter();
     Script(R"(
         expect sound VO_TOP_TAP_LETTERS
+        mark
+        wait 30.5
+        expect sound VO_TOP_TAP_LETTERS count 1
         mark
         tap Letters/Letter1
         expect no-sound SFX_GENERIC_LETTER_O
