@@ -18,6 +18,7 @@
 #include "src/scenes/AppScenes.h"
 #include "src/shell/AppTarget.h"
 #include "src/shell/HeadlessApp.h"
+#include "src/shell/RealSpeech.h"
 
 namespace tovik {
 namespace {
@@ -43,6 +44,13 @@ App::Settings SettingsFor(const CommandLine& options, std::filesystem::path data
     settings.paths.content = options.contentDir;
     settings.paths.builtContent = TOVIK_BUILT_CONTENT_DIR;
     settings.paths.data = std::move(dataFolder);
+    if (!options.scriptedSpeech) {
+        settings.makeSpeech = DeviceSpeech();
+    }
+    // Nobody answers a headless run's questions: its permissions stay scripted.
+    if (!options.headless) {
+        settings.makePermissions = DevicePermissionsOn();
+    }
     return settings;
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kUsageText =
     "usage: tovik [--script FILE] [--content DIR] [--data-dir DIR] [--seed N] [--today DATE]\n"
     "       tovik --headless [--frames N | --script FILE] [--content DIR] [--data-dir DIR]\n"
-    "             [--seed N] [--today DATE]\n"
+    "             [--seed N] [--today DATE] [--speech scripted]\n"
     "       tovik --screenshot FILE [--frames N] [--scene NAME] [--data-dir DIR]\n"
     "       tovik --gallery [--landscape] [--screenshot FILE [--frames N]]\n"
     "       tovik profiles list | show ID [--data-dir DIR]   (see tovik profiles --help)\n"
@@ -36,6 +36,8 @@ constexpr std::string_view kUsageText =
     "                  starts from an empty folder of its own, so it changes nothing)\n"
     "  --seed N        make the app's random draws repeat from seed N (0 to 4294967295)\n"
     "  --today DATE    take DATE (YYYY-MM-DD) for today, for ages and birth dates\n"
+    "  --speech scripted  listen with the stand-in recognizer, which reports what a script's\n"
+    "                  \"recognizer\" lines tell it, instead of the real one\n"
     "  profiles        look at the saved profiles without changing them\n";
 
 }  // namespace
@@ -102,6 +104,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments,
             if (!options.seed) {
                 return {std::nullopt, "--seed: " + why};
             }
+        } else if (argument == "--speech" && hasValue && arguments[i + 1] == "scripted") {
+            options.scriptedSpeech = true;
+            ++i;
         } else if (argument == "--today" && hasValue) {
             std::string why;
             options.today = automation::arguments::Date(arguments[++i], why);

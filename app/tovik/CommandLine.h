@@ -28,6 +28,8 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     // When given, the date the app takes for today.
     std::optional<std::chrono::year_month_day> today;
+    // Listen with the scripted recognizer instead of the real one.
+    bool scriptedSpeech = false;
 };
 
 struct ParsedCommandLine {

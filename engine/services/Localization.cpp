@@ -59,6 +59,12 @@ bool Localization::Has(std::string_view key, std::string_view languageName) cons
     return Find(key, languageName) != nullptr;
 }
 
+std::optional<std::string> Localization::TextIn(std::string_view key,
+                                                std::string_view languageName) const {
+    const std::string* text = Find(key, languageName);
+    return text != nullptr ? std::optional(*text) : std::nullopt;
+}
+
 const std::string* Localization::Find(std::string_view key, std::string_view languageName) const {
     const auto table = tables_.find(languageName);
     if (table == tables_.end()) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ public:
     const std::string& CurrentLanguage() const { return currentLanguage_; }
 
     std::string Get(std::string_view key) const;
+    // That language's own text for `key`, without fallbacks; nullopt when it has none.
+    std::optional<std::string> TextIn(std::string_view key, std::string_view languageName) const;
     // Whether that language has its own text for `key`, not counting the fallbacks.
     bool Has(std::string_view key, std::string_view languageName) const;
 

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/speech/Pronouncer.h"
-
 namespace engine::speech {
 
 DecodingWorker::DecodingWorker(ListeningReports reports, ListeningTuning tuning)
@@ -16,9 +14,10 @@ DecodingWorker::~DecodingWorker() {
     thread_.join();
 }
 
-int DecodingWorker::Begin(std::vector<std::string> phrases, std::string languageTag) {
+int DecodingWorker::Begin(std::vector<std::string> phrases, std::vector<std::string> rivals,
+                          std::string languageTag) {
     const std::scoped_lock lock(lock_);
-    messages_.emplace_back(Start{std::move(phrases), std::move(languageTag)});
+    messages_.emplace_back(Start{std::move(phrases), std::move(rivals), std::move(languageTag)});
     arrived_.notify_one();
     return ++begun_;
 }
@@ -52,71 +51,40 @@ void DecodingWorker::Run(const std::stop_token& stop) {
     }
 }
 
-void DecodingWorker::Handle(Start& start) {
+void DecodingWorker::Handle(const Start& start) {
     ++current_;
-    listening_ = false;
     std::string error;
-    if (!decoder_) {
-        decoder_ = SphinxDecoder::Shared(error);
+    if (!decoder_ && (decoder_ = SphinxDecoder::Shared(error))) {
+        utterance_.emplace(*decoder_, tuning_);
     }
-    std::vector<std::vector<SpokenWord>> phrases;
-    if (decoder_) {
-        const Pronouncer pronouncer(*decoder_);
-        for (const std::string& phrase : start.phrases) {
-            if (auto spoken = pronouncer.Phrase(phrase, start.languageTag)) {
-                phrases.push_back(std::move(*spoken));
-            }
-        }
-    }
-    if (!decoder_ || !decoder_->ListenFor(phrases, error)) {
+    if (!utterance_ || !utterance_->Begin(start.phrases, start.rivals, start.languageTag, error)) {
         reports_.errorOnStart(error);
         decided_.store(current_);
-        return;
     }
-    decoder_->StartUtterance();
-    listening_ = true;
-    heardSpeech_ = false;
-    samplesHeard_ = 0;
 }
 
 void DecodingWorker::Handle(const std::vector<std::int16_t>& samples) {
-    if (!listening_) {
-        return;
-    }
-    decoder_->Process(samples);
-    samplesHeard_ += samples.size();
-    const bool inSpeech = decoder_->InSpeech();
-    if (inSpeech && !heardSpeech_) {
-        heardSpeech_ = true;
-        speechStart_ = samplesHeard_;
-    }
-    const auto seconds = [](std::size_t count) {
-        return static_cast<double>(count) / SphinxDecoder::kSampleRate;
-    };
-    if (heardSpeech_ && !inSpeech) {
-        reports_.endOfSpeech();
-        Decide(true);
-    } else if (heardSpeech_ ? seconds(samplesHeard_ - speechStart_) >= tuning_.maxSpeechSeconds
-                            : seconds(samplesHeard_) >= tuning_.noSpeechSeconds) {
-        Decide(heardSpeech_);
+    if (utterance_) {
+        if (const auto verdict = utterance_->Hear(samples)) {
+            Report(*verdict);
+        }
     }
 }
 
 void DecodingWorker::Handle(Stop) {
-    if (listening_) {
-        Decide(heardSpeech_);
+    if (utterance_ && utterance_->Listening()) {
+        Report(utterance_->Finish());
     }
 }
 
-void DecodingWorker::Decide(bool heardSpeech) {
-    listening_ = false;
-    const auto heard = decoder_->EndUtterance();
-    if (!heardSpeech) {
-        reports_.error(kNoSpeechError);
-    } else if (!heard || heard->scorePerFrame < tuning_.minScorePerFrame) {
-        reports_.error(kNoMatchError);
+void DecodingWorker::Report(const Verdict& verdict) {
+    if (verdict.endOfSpeech) {
+        reports_.endOfSpeech();
+    }
+    if (verdict.accepted) {
+        reports_.result(verdict.text);
     } else {
-        reports_.result(heard->text);
+        reports_.error(verdict.text);
     }
     decided_.store(current_);
 }

@@ -89,7 +89,10 @@ std::string EspeakLibrary::Phonemes(std::string_view text) {
         if (clause == nullptr) {
             break;
         }
-        phonemes += (phonemes.empty() ? "" : " ") + std::string(clause);
+        if (!phonemes.empty()) {
+            phonemes += ' ';
+        }
+        phonemes += clause;
     }
     return phonemes;
 }

@@ -53,11 +53,16 @@ void PocketsphinxRecognizer::StartRecording(bool) {
     }
     readFrom_ = 0;
     recording_ = true;
+    // What the child might say instead of the hint's phrases: anything else the app asks for.
+    std::vector<std::string> vocabulary =
+        vocabulary_ ? vocabulary_(DetectionLanguage()) : std::vector<std::string>{};
     std::vector<std::string> phrases = Hint();
-    if (phrases.empty() && vocabulary_) {
-        phrases = vocabulary_(DetectionLanguage());
+    if (phrases.empty()) {
+        phrases = std::move(vocabulary);
+        vocabulary.clear();
     }
-    utterance_ = worker_.Begin(std::move(phrases), std::string(DetectionLanguage()));
+    utterance_ =
+        worker_.Begin(std::move(phrases), std::move(vocabulary), std::string(DetectionLanguage()));
 }
 
 void PocketsphinxRecognizer::StopIfRecording() {

@@ -49,7 +49,10 @@ std::optional<std::string> EnUsPhonesOfSpanishIpa(std::string_view ipa) {
         if (entry == kTable.end()) {
             return std::nullopt;
         }
-        phones += (phones.empty() ? "" : " ") + std::string(entry->phones);
+        if (!phones.empty()) {
+            phones += ' ';
+        }
+        phones += entry->phones;
         ipa.remove_prefix(entry->symbol.size());
     }
     return phones;

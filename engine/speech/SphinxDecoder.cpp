@@ -1,7 +1,9 @@
 #include "engine/speech/SphinxDecoder.h"
 
+#include <fsg_model.h>
 #include <pocketsphinx.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
 
@@ -83,36 +85,63 @@ std::string SphinxDecoder::EntryFor(const std::string& spelling, const std::stri
 
 bool SphinxDecoder::ListenFor(const std::vector<std::vector<SpokenWord>>& phrases,
                               std::string& error) {
-    std::string alternatives;
+    // The grammar is built as the state graph itself: one path from the start to the end per
+    // phrase, one edge per way of saying each of its words, every phrase alike likely.
+    std::size_t states = 2;
+    std::size_t paths = 0;
     for (const auto& phrase : phrases) {
-        std::string sequence;
-        for (const SpokenWord& word : phrase) {
-            std::string ways;
-            for (const std::string& phones : word.pronunciations) {
-                ways += (ways.empty() ? "" : " | ") + EntryFor(word.spelling, phones);
-            }
-            sequence += (sequence.empty() ? "(" : " (") + ways + ")";
-        }
-        if (!sequence.empty()) {
-            alternatives += (alternatives.empty() ? "" : " | ") + ("(" + sequence + ")");
+        if (!phrase.empty()) {
+            states += phrase.size() - 1;
+            ++paths;
         }
     }
-    if (alternatives.empty()) {
+    if (paths == 0) {
         error = "there is nothing to listen for";
         return false;
     }
-    const std::string grammar =
-        "#JSGF V1.0;\ngrammar expected;\npublic <expected> = " + alternatives + ";\n";
-    if (ps_set_jsgf_string(decoder_, kSearch, grammar.c_str()) != 0 ||
-        ps_set_search(decoder_, kSearch) != 0) {
-        error =
-            "the recognizer refused a grammar of " + std::to_string(phrases.size()) + " phrases";
-        return false;
+    logmath_t* logmath = ps_get_logmath(decoder_);
+    const float languageWeight = cmd_ln_float32_r(ps_get_config(decoder_), "-lw");
+    fsg_model_t* graph =
+        fsg_model_init(kSearch, logmath, languageWeight, static_cast<int32>(states));
+    graph->start_state = 0;
+    graph->final_state = 1;
+    int32 next = 2;
+    for (const auto& phrase : phrases) {
+        for (std::size_t index = 0; index < phrase.size(); ++index) {
+            const SpokenWord& word = phrase[index];
+            const int32 from = index == 0 ? 0 : next - 1;
+            const int32 to = index + 1 == phrase.size() ? 1 : next++;
+            const double chance = (index == 0 ? 1.0 / static_cast<double>(paths) : 1.0) /
+                                  static_cast<double>(word.pronunciations.size());
+            for (const std::string& phones : word.pronunciations) {
+                const int32 id = fsg_model_word_add(graph, EntryFor(word.spelling, phones).c_str());
+                fsg_model_trans_add(graph, from, to, logmath_log(logmath, chance), id);
+            }
+        }
     }
-    return true;
+    const bool set =
+        ps_set_fsg(decoder_, kSearch, graph) == 0 && ps_set_search(decoder_, kSearch) == 0;
+    fsg_model_free(graph);  // the search keeps its own reference
+    if (!set) {
+        error = "the recognizer refused a grammar of " + std::to_string(paths) + " phrases";
+    }
+    return set;
+}
+
+std::optional<Hypothesis> SphinxDecoder::BestOf(const std::vector<std::vector<SpokenWord>>& phrases,
+                                                std::span<const std::int16_t> samples) {
+    std::string error;
+    if (!ListenFor(phrases, error)) {
+        return std::nullopt;
+    }
+    StartUtterance();
+    ps_process_raw(decoder_, samples.data(), samples.size(), FALSE, TRUE);
+    return EndUtterance();
 }
 
 void SphinxDecoder::StartUtterance() {
+    // A new stream forgets the noise level of earlier sound.
+    ps_start_stream(decoder_);
     ps_start_utt(decoder_);
 }
 
@@ -141,7 +170,10 @@ std::optional<Hypothesis> SphinxDecoder::EndUtterance() {
         int32 language = 0;
         int32 backoff = 0;
         ps_seg_prob(segment, &acoustic, &language, &backoff);
-        heard.text += (heard.text.empty() ? "" : " ") + spelling->second;
+        if (!heard.text.empty()) {
+            heard.text += ' ';
+        }
+        heard.text += spelling->second;
         heard.frames += last - first + 1;
         score += acoustic;
     }
@@ -149,6 +181,10 @@ std::optional<Hypothesis> SphinxDecoder::EndUtterance() {
         return std::nullopt;
     }
     heard.scorePerFrame = static_cast<double>(score) / heard.frames;
+    int32 pathScore = 0;
+    ps_get_hyp(decoder_, &pathScore);
+    heard.pathScorePerFrame =
+        static_cast<double>(pathScore) / std::max(1, ps_get_n_frames(decoder_));
     return heard;
 }
 

@@ -26,6 +26,9 @@ struct Hypothesis {
     // How well the sound fits the words: their acoustic score over their frames (10 ms each).
     double scorePerFrame = 0;
     int frames = 0;
+    // The score of the whole utterance's best path, silences included, over all its frames:
+    // what two grammars heard on the same sound are compared by.
+    double pathScorePerFrame = 0;
 };
 
 // pocketsphinx's US English model, listening for one phrase of a grammar at a time. Loading the
@@ -50,6 +53,11 @@ public:
     // From the next utterance on, exactly one of the phrases, each a sequence of words, is
     // heard. False, with `error` set, when there is no phrase or the grammar is refused.
     bool ListenFor(const std::vector<std::vector<SpokenWord>>& phrases, std::string& error);
+
+    // Decodes a whole recording against these phrases at once, leaving the grammar to the
+    // next ListenFor; nullopt when no phrase was heard or the grammar is refused.
+    std::optional<Hypothesis> BestOf(const std::vector<std::vector<SpokenWord>>& phrases,
+                                     std::span<const std::int16_t> samples);
 
     void StartUtterance();
     void Process(std::span<const std::int16_t> samples);

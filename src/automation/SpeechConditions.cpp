@@ -25,9 +25,12 @@ public:
         const auto seen = static_cast<int>(std::ranges::count_if(reports, [this](const auto& r) {
             return r.kind == kind_ && (!text_ || r.text == *text_);
         }));
-        why = wanted_.Mismatch("the " + name_ + (text_ ? " " + Quoted(*text_) : ""), "came", seen,
-                               session.Since()) +
-              Others(reports);
+        std::string what = "the " + name_;
+        if (text_) {
+            what += ' ';
+            what += Quoted(*text_);
+        }
+        why = wanted_.Mismatch(what, "came", seen, session.Since()) + Others(reports);
         return wanted_.Met(seen);
     }
 

@@ -84,9 +84,13 @@ protected:
     }
 
     audio::HeadlessMicrophone microphone_;
+    // What the app asks for, by language: the rivals of every hint.
     PocketsphinxRecognizer recognizer_{microphone_,
-                                       [](std::string_view) {
-                                           return std::vector<std::string>{"hello", "goodbye"};
+                                       [](std::string_view languageTag) {
+                                           return languageTag == services::kSpanishLanguageTag
+                                                      ? std::vector<std::string>{"hola", "adiós"}
+                                                      : std::vector<std::string>{"hello",
+                                                                                 "goodbye"};
                                        },
                                        ListeningTuning{.noSpeechSeconds = 1.5}};
     std::vector<std::string> heard_;
@@ -112,7 +116,7 @@ TEST_F(PocketsphinxRecognizerTest, SpanishIsHeardInSpanishWords) {
     recognizer_.SetDetectionLanguage(services::kSpanishLanguageTag);
     recognizer_.SetHint({"hola", "ocho", "gato"});
     recognizer_.StartRecording(false);
-    Say(Spoken("es", "hola"));
+    Say(Spoken("es+f5", "hola"));
     ListenToTheEnd();
     EXPECT_EQ(heard_, (std::vector<std::string>{"end of speech", "hola"}));
 }

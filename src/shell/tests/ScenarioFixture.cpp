@@ -31,6 +31,7 @@ App::Settings ScenarioTest::Settings() {
     settings.registerMoreScenes = [](engine::SceneManager& scenes, const SceneKit& kit) {
         RegisterPracticeScene(scenes, kit);
     };
+    settings.makeSpeech = speech_;
     return settings;
 }
 

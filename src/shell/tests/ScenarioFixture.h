@@ -56,6 +56,8 @@ protected:
     engine::testing::TempFolder content_;
     std::unique_ptr<HeadlessApp> app_;
     std::unique_ptr<AppTarget> target_;
+    // The recognizer the app is given; the scripted one unless a test chooses another.
+    tovik::App::SpeechFactory speech_;
     // What `say text` speaks with; it opens on the first text, shared by restarts.
     content::SpokenText voice_;
 };

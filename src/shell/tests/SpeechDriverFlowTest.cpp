@@ -9,6 +9,7 @@
 #include "engine/services/Permissions.h"
 #include "src/automation/Runner.h"
 #include "src/enums/Gender.h"
+#include "src/shell/RealSpeech.h"
 #include "src/shell/tests/ScenarioFixture.h"
 #include "src/speech/SpeechRecognitionManager.h"
 
@@ -134,6 +135,55 @@ TEST_F(SpeechDriverFlowTest, TheRecognizerListensInTheCurrentChildsLanguage) {
     SaveProfiles({ana});
     Launch();
     Script("wait-until menu Main within 3\nexpect recognizer language es-ES");
+}
+
+// The app with the device's recognizer, hearing what the scripts say into the microphone.
+class RealSpeechFlowTest : public ScenarioTest {
+protected:
+    RealSpeechFlowTest() { speech_ = DeviceSpeech(); }
+
+    void ListenFor(const std::string& phrase) {
+        SpeechRecognitionManager* speech = SpeechRecognitionManager::Instance();
+        ASSERT_NE(speech, nullptr);
+        speech->SetHint({phrase});
+        speech->StartRecording(false);
+    }
+};
+
+TEST_F(RealSpeechFlowTest, TheGreetingIsHeardAndSilenceAndNoiseAreNot) {
+    Launch();
+    Script("wait-until menu ProfileInfo within 3");
+    ListenFor("hello");
+    Script(R"(expect recognizer recording
+              say text hello
+              wait-until recognizer result hello within 20
+              expect recognizer end-of-speech count 1
+              expect recognizer idle)");
+    ListenFor("hello");
+    Script(R"(mark
+              wait-until recognizer error "no speech" within 20
+              expect recognizer result count 0)");
+    ListenFor("hello");
+    Script(R"(mark
+              say noise 1.5 level 0.3
+              wait-until recognizer error within 20
+              expect recognizer result count 0)");
+}
+
+TEST_F(RealSpeechFlowTest, ASpanishChildIsHeardInSpanish) {
+    auto ana = ChildProfile("Ana", kAnaId);
+    ana->SetLanguage(static_cast<int>(SystemLanguage::Spanish));
+    SaveProfiles({ana});
+    Launch();
+    Script("wait-until menu Main within 3\nexpect recognizer language es-ES");
+    ListenFor("hola");
+    Script(R"(say noise 1.5 level 0.3
+              wait-until recognizer error within 20)");
+    ListenFor("hola");
+    Script(R"(mark
+              say text hola
+              wait-until recognizer result hola within 20
+              expect recognizer error count 0)");
 }
 
 }  // namespace
