@@ -17,6 +17,7 @@
 #include "src/profiles/ProfileFolder.h"
 #include "src/profiles/SaveGameManager.h"
 #include "src/root/MainManager.h"
+#include "src/shell/RealSpeech.h"
 #include "src/shell/tests/ScenarioFixture.h"
 
 namespace tovik::testing {
@@ -36,27 +37,27 @@ class TopFlowTest : public ScenarioTest {
 protected:
     GameManagerTop& Game() { return *dynamic_cast<GameManagerTop*>(GameManagerBase::Instance()); }
 
+    // The device's recognizer, hearing what the child says into the microphone.
+    TopFlowTest() { speech_ = DeviceSpeech(); }
+
     // From the home screen's tile into the game, where the microphone check comes first: the
-    // child says hello when it listens, or the recognizer fails both times it listens.
+    // child says hello (hola in Spanish) when it listens, or says nothing either time it listens.
     void EnterTop(bool helloHeard = true, int language = kEnglish) {
         auto child = ChildProfile("Ana", kAnaId);
         child->SetLanguage(language);
         SaveProfiles({child});
         Launch();
-        Script(std::string(helloHeard ? "recognizer result hello after 0.8"
-                                      : "recognizer error \"No match\" after 3\n"
-                                        "recognizer error \"No match\" after 3") +
-               R"(
+        Script(R"(
             wait-until menu Main within 3
             tap Menus/Main/Scroll/Grid/GAME_TOP/PlayButton
         )");
         ArriveIn("top");
         if (helloHeard) {
             // The check measures the room's noise for five seconds among its prompts first.
-            Script(R"(
-                wait-until recognizer recording within 60
-                wait-until recognizer result hello within 3
-            )");
+            const std::string greeting =
+                language == kSpanish ? "hola language Spanish" : "hello language English";
+            Script("wait-until recognizer recording within 60\nsay text " + greeting +
+                   "\nwait-until recognizer result within 20");
         }
         SaveGameManager::Instance()->OnDataSaved.Subscribe([this] { ++saves_; });
     }
@@ -281,7 +282,8 @@ TEST_F(TopFlowTest, AFailedMicrophoneCheckLeavesForTheHomeScreenWithoutTheLevelS
     EnterTop(false);
     Script(R"(
         wait-until menu SpeechRecognizer within 3
-        wait-until sound VO_PREFLIGHT_TALK_LOUDER_TRY_AGAIN within 60
+        wait-until recognizer error count 2 within 90
+        wait-until sound VO_PREFLIGHT_TALK_LOUDER_TRY_AGAIN within 10
         wait-until scene main within 15
     )");
     ArriveIn("main");
