@@ -48,7 +48,7 @@ public:
 
     PlannedSound Plan(const CatalogueName& name) {
         PlannedSound sound{name, {}, {}};
-        const auto languages = name.Spoken()
+        const auto languages = Voiced(name)
                                    ? std::vector{ClipLanguage::English, ClipLanguage::Spanish}
                                    : std::vector{ClipLanguage::Both};
         for (const ClipLanguage language : languages) {
@@ -70,7 +70,7 @@ private:
         if (auto recorded = Recording(name, language)) {
             return recorded;
         }
-        if (!name.Spoken()) {
+        if (!Voiced(name)) {
             const auto recipe = sources_.recipes.find(name.name);
             return recipe != sources_.recipes.end()
                        ? std::optional<ClipSource>(RecipeClip{recipe->second})
@@ -83,6 +83,12 @@ private:
             return SpokenClip{std::move(*text)};
         }
         return std::nullopt;
+    }
+
+    // A voice-over, or an effect with a text of its own in each language, such as a letter's
+    // sound, which is spoken like one.
+    bool Voiced(const CatalogueName& name) const {
+        return name.Spoken() || IsTermKey(sources_, name.name);
     }
 
     std::optional<ClipSource> Recording(const CatalogueName& name, ClipLanguage language) {
@@ -127,7 +133,7 @@ private:
 
     std::string WhatIsMissing(const CatalogueName& name, ClipLanguage language) const {
         const std::string recording = "no recording in " + AudioFolder(language);
-        if (!name.Spoken()) {
+        if (!Voiced(name)) {
             return "no recipe in sounds/recipes.json and " + recording;
         }
         return "no text in " + std::string(Facts(language).texts) + " and " + recording;

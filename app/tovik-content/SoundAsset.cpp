@@ -1,8 +1,21 @@
 #include "app/tovik-content/SoundAsset.h"
 
+#include <algorithm>
+
 #include "src/enums/EnumText.h"
 
 namespace tovik::content {
+namespace {
+
+// Music always loops; an effect loops when its recipe says so, and the game stops it.
+bool Loops(const PlannedSound& sound) {
+    return sound.name.loop || std::ranges::any_of(sound.slots, [](const ClipSlot& slot) {
+               const auto* recipe = slot.source ? std::get_if<RecipeClip>(&*slot.source) : nullptr;
+               return recipe != nullptr && recipe->recipe.value("loop", false);
+           });
+}
+
+}  // namespace
 
 nlohmann::ordered_json SoundAsset(const PlannedSound& sound, const ClipLengths& made) {
     nlohmann::ordered_json clips[2] = {nlohmann::ordered_json::array(),
@@ -27,7 +40,7 @@ nlohmann::ordered_json SoundAsset(const PlannedSound& sound, const ClipLengths& 
     asset["_clipLengths_EN"] = lengths[0];
     asset["_clipLengths_ES"] = lengths[1];
     asset["_subtitleKeys"] = sound.subtitleKeys;
-    asset["_loop"] = sound.name.loop;
+    asset["_loop"] = Loops(sound);
     return asset;
 }
 

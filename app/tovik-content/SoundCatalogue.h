@@ -15,7 +15,7 @@ struct CatalogueName {
     std::string_view name;   // "VO_GENERIC_SUCCESS"
     std::string_view block;  // "VO_GENERIC": its first two words, the folder of its asset
     SoundType type;          // from MUSIC_, SFX_ or VO_
-    bool loop;               // music loops, nothing else does
+    bool loop;               // music loops; an effect only when its recipe says so
 
     // A voice-over has one clip per language; effects and music one for both.
     bool Spoken() const { return type == SoundType::VO; }

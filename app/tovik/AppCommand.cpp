@@ -48,8 +48,9 @@ App::Settings SettingsFor(const CommandLine& options, std::filesystem::path data
         using Pace = engine::speech::PocketsphinxRecognizer::Pace;
         settings.makeSpeech = DeviceSpeech(options.headless ? Pace::Lockstep : Pace::RealTime);
     }
-    // Nobody answers a headless run's questions: its permissions stay scripted.
-    if (!options.headless) {
+    // Nobody answers a headless run's questions, nor a run on the stand-in recognizer, which a
+    // script drives: their permissions stay scripted.
+    if (!options.headless && !options.scriptedSpeech) {
         settings.makePermissions = DevicePermissionsOn();
     }
     return settings;

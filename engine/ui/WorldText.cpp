@@ -25,19 +25,11 @@ void WorldText::Draw(render::Renderer& renderer, const OrthographicCamera& camer
     if (font_ == nullptr || glyphs_ == nullptr || text_.empty()) {
         return;
     }
-    if (stale_) {
-        text::LayoutSettings settings;
-        settings.alignment = text::HorizontalAlignment::Centre;
-        settings.defaultColour = {1, 1, 1, 1};
-        text::Layout(text::RichText::Plain(text_), *font_, settings, layout_);
-        stale_ = false;
-    }
-    const Transform& transform = GetTransform();
-    const Vec3 position = transform.Position();
+    Relayout();
+    const Vec3 position = GetTransform().Position();
     const float lineHeight = font_->Ascender() - font_->Descender();
-    // World units per font pixel, then screen pixels per font pixel.
-    const float scale =
-        height_ * std::abs(transform.LossyScale().y) / lineHeight * camera.PixelsPerUnit();
+    // Screen pixels per font pixel.
+    const float scale = WorldScale() * camera.PixelsPerUnit();
     const Vec2 centre = camera.WorldToScreen({position.x, position.y});
     // The layout's origin is its top-left corner, with y up as on the screen; the line is
     // centred on the object.
@@ -57,6 +49,38 @@ void WorldText::Draw(render::Renderer& renderer, const OrthographicCamera& camer
         batches.Add(glyph, quad, {colour_, colour_, colour_, colour_});
     }
     batches.Draw(renderer);
+}
+
+void WorldText::Relayout() {
+    if (!stale_) {
+        return;
+    }
+    text::LayoutSettings settings;
+    settings.alignment = text::HorizontalAlignment::Centre;
+    settings.defaultColour = {1, 1, 1, 1};
+    text::Layout(text::RichText::Plain(text_), *font_, settings, layout_);
+    stale_ = false;
+}
+
+float WorldText::WorldScale() const {
+    const float lineHeight = font_->Ascender() - font_->Descender();
+    return height_ * std::abs(GetTransform().LossyScale().y) / lineHeight;
+}
+
+Vec2 WorldText::CharacterCentre(std::size_t index) {
+    const Vec3 position = GetTransform().Position();
+    if (font_ == nullptr) {
+        return {position.x, position.y};
+    }
+    Relayout();
+    const auto& characters = layout_.Characters();
+    if (index >= characters.size()) {
+        return {position.x, position.y};
+    }
+    const text::LaidOutCharacter& character = characters[index];
+    const float scale = WorldScale();
+    const float left = position.x - layout_.PreferredSize().x * scale / 2;
+    return {left + (character.origin.x + character.advance / 2) * scale, position.y};
 }
 
 }  // namespace engine::ui

@@ -31,7 +31,15 @@ public:
 
     void Draw(render::Renderer& renderer, const OrthographicCamera& camera) override;
 
+    // Where the middle of character `index` (counted in characters, not bytes) stands in the
+    // world, at the text's height; the text's own position without a font or such a character.
+    Vec2 CharacterCentre(std::size_t index);
+
 private:
+    void Relayout();
+    // World units per font pixel.
+    float WorldScale() const;
+
     const text::Font* font_ = nullptr;
     GlyphSource* glyphs_ = nullptr;
     std::string text_;

@@ -5,6 +5,7 @@
 #include "src/games/faces/FacesScene.h"
 #include "src/games/rhymes/RhymesScene.h"
 #include "src/games/teeter/TeeterScene.h"
+#include "src/games/top/TopScene.h"
 
 namespace tovik {
 namespace {
@@ -15,6 +16,7 @@ constexpr GameEntry kGames[] = {
     {kTeeterSceneName, kTeeterGame, BuildTeeterScene},
     {kFacesSceneName, kFacesGame, BuildFacesScene},
     {kRhymesSceneName, kRhymesGame, BuildRhymesScene},
+    {kTopSceneName, kTopGame, BuildTopScene},
 };
 
 }  // namespace

@@ -86,6 +86,28 @@ TEST_F(ContentBuildTest, VoiceOversGetAClipPerLanguageAndEffectsOneThatSpanishSh
     EXPECT_EQ(spanish_.TakeSpoken(), std::vector<std::string>{"¡A reventar!"});
 }
 
+// A letter's sound is an effect that the game plays on the effects channel, but it is a
+// spoken sound, different in each language; a spinning top hums until the game stops it.
+TEST_F(ContentBuildTest, AnEffectWithTextsIsSpokenPerLanguageAndALoopingRecipeMakesALoopingEntry) {
+    Write("localization/en.json", {{"SFX_GENERIC_LETTER_P", "puh"}});
+    Write("localization/es.json", {{"SFX_GENERIC_LETTER_P", "pa"}});
+    Write("sounds/recipes.json", {{"SFX_TOP_SPIN_LOOP", {{"hz", 440}, {"loop", true}}},
+                                  {"SFX_TOP_SPIN_START", {{"hz", 300}}}});
+    BuildCleanly();
+
+    const json letter = Asset("SFX_GENERIC_LETTER_P");
+    EXPECT_EQ(letter["_type"], "SFX");
+    EXPECT_EQ(letter["_clips_EN"], json({"audio/en/SFX_GENERIC_LETTER_P.ogg"}));
+    EXPECT_EQ(letter["_clips_ES"], json({"audio/es/SFX_GENERIC_LETTER_P.ogg"}));
+    EXPECT_EQ(letter["_subtitleKeys"], json::array()) << "effects show no subtitle";
+    EXPECT_EQ(english_.TakeSpoken(), std::vector<std::string>{"puh"});
+    EXPECT_EQ(spanish_.TakeSpoken(), std::vector<std::string>{"pa"});
+
+    EXPECT_EQ(Asset("SFX_TOP_SPIN_LOOP")["_loop"], true);
+    EXPECT_EQ(Asset("SFX_TOP_SPIN_START")["_loop"], false);
+    EXPECT_EQ(Asset("MUSIC_GAME_TOP")["_loop"], true) << "music loops with or without a recipe";
+}
+
 TEST_F(ContentBuildTest, ARebuildMakesOnlyWhatChangedAndRemovesWhatLostItsSource) {
     SpeakBalloons("Let's pop!", "¡A reventar!");
     const BuildTotals first = BuildCleanly();

@@ -429,12 +429,16 @@ const json& Recipes() {
     return recipes;
 }
 
-// Every MUSIC_ and SFX_ name of the SoundName enumeration.
+// Every MUSIC_ and SFX_ name of the SoundName enumeration but the effects that are spoken: those
+// with a text of their own in the localization tables, the letters' sounds.
 std::set<std::string> SynthesizedSoundNames() {
+    std::ifstream in(std::string(TOVIK_CONTENT_DIR) + "/localization/en.json");
+    const json texts = json::parse(in, nullptr, false);
     std::set<std::string> names;
     for (const auto& entry : tovik::EnumTable<tovik::SoundName>()) {
-        if (entry.name.starts_with("MUSIC_") || entry.name.starts_with("SFX_")) {
-            names.emplace(entry.name);
+        const std::string name(entry.name);
+        if ((name.starts_with("MUSIC_") || name.starts_with("SFX_")) && !texts.contains(name)) {
+            names.insert(name);
         }
     }
     return names;
@@ -443,7 +447,7 @@ std::set<std::string> SynthesizedSoundNames() {
 TEST(ShippedRecipesTest, EveryEffectAndMusicHasARecipeAndNothingElseHasOne) {
     ASSERT_TRUE(Recipes().is_object());
     const auto names = SynthesizedSoundNames();
-    EXPECT_EQ(names.size(), 161u);  // 9 music loops and 152 effects
+    EXPECT_EQ(names.size(), 135u);  // 9 music loops and 126 effects; 26 letter sounds are spoken
     std::set<std::string> keys;
     for (const auto& [key, value] : Recipes().items()) {
         keys.insert(key);
