@@ -38,7 +38,9 @@ protected:
     GameManagerTop& Game() { return *dynamic_cast<GameManagerTop*>(GameManagerBase::Instance()); }
 
     // The device's recognizer, hearing what the child says into the microphone.
-    TopFlowTest() { speech_ = DeviceSpeech(); }
+    TopFlowTest() {
+        speech_ = DeviceSpeech(engine::speech::PocketsphinxRecognizer::Pace::Lockstep);
+    }
 
     // From the home screen's tile into the game, where the microphone check comes first: the
     // child says hello (hola in Spanish) when it listens, or says nothing either time it listens.
