@@ -6,27 +6,10 @@
 
 #include "src/automation/Arguments.h"
 #include "src/automation/StandardEntries.h"
+#include "src/automation/TargetChange.h"
 
 namespace tovik::automation {
 namespace {
-
-// A change to the app as a whole, given as the Target call that makes it.
-class AppChange : public Command {
-public:
-    using Change = std::function<std::string(Target&)>;
-
-    AppChange(Change change, std::string note)
-        : change_(std::move(change)), note_(std::move(note)) {}
-
-    Outcome Run(Session& session) const override {
-        const std::string why = change_(session.App());
-        return why.empty() ? Outcome::Pass(note_) : Outcome::Fail(why);
-    }
-
-private:
-    Change change_;
-    std::string note_;
-};
 
 Parsed<Command> ParseSeed(Words words, const Language&) {
     std::string why;
@@ -35,8 +18,8 @@ Parsed<Command> ParseSeed(Words words, const Language&) {
     if (!seed) {
         return ParseError{why};
     }
-    return std::make_unique<AppChange>([seed = *seed](Target& app) { return app.SeedRandom(seed); },
-                                       std::string());
+    return std::make_unique<TargetChange>(
+        [seed = *seed](Target& app) { return app.SeedRandom(seed); }, std::string());
 }
 
 Parsed<Command> ParseToday(Words words, const Language&) {
@@ -46,8 +29,8 @@ Parsed<Command> ParseToday(Words words, const Language&) {
     if (!today) {
         return ParseError{why};
     }
-    return std::make_unique<AppChange>([day = *today](Target& app) { return app.FixToday(day); },
-                                       std::string());
+    return std::make_unique<TargetChange>([day = *today](Target& app) { return app.FixToday(day); },
+                                          std::string());
 }
 
 Parsed<Command> ParseRestart(Words words, const Language&) {
@@ -55,8 +38,8 @@ Parsed<Command> ParseRestart(Words words, const Language&) {
     if (!arguments::None(words, why)) {
         return ParseError{why};
     }
-    return std::make_unique<AppChange>([](Target& app) { return app.Restart(); },
-                                       "the app started again");
+    return std::make_unique<TargetChange>([](Target& app) { return app.Restart(); },
+                                          "the app started again");
 }
 
 }  // namespace

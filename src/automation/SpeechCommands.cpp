@@ -7,6 +7,7 @@
 
 #include "src/automation/Arguments.h"
 #include "src/automation/StandardEntries.h"
+#include "src/automation/TargetChange.h"
 
 namespace tovik::automation {
 namespace {
@@ -15,25 +16,6 @@ namespace {
 constexpr double kDefaultNoiseLevel = 0.3;
 constexpr const char* kAuthorizationStatuses[] = {"Authorized", "Denied", "NotDetermined",
                                                   "Restricted"};
-
-// A change to the app's microphone, recognizer or permission, given as the Target call that
-// makes it.
-class SpeechChange : public Command {
-public:
-    using Change = std::function<std::string(Target&)>;
-
-    SpeechChange(Change change, std::string note)
-        : change_(std::move(change)), note_(std::move(note)) {}
-
-    Outcome Run(Session& session) const override {
-        const std::string why = change_(session.App());
-        return why.empty() ? Outcome::Pass(note_) : Outcome::Fail(why);
-    }
-
-private:
-    Change change_;
-    std::string note_;
-};
 
 // A trailing "after SECONDS", 0 without one; nullopt, with `why`, when it is not a time.
 std::optional<double> TakeAfter(Words& words, std::string& why) {
@@ -59,8 +41,8 @@ std::optional<std::string> TakeLanguage(Words& words, std::string& why) {
     return language;
 }
 
-Parsed<Command> Made(SpeechChange::Change change, std::string note = {}) {
-    return std::make_unique<SpeechChange>(std::move(change), std::move(note));
+Parsed<Command> Made(TargetChange::Change change, std::string note = {}) {
+    return std::make_unique<TargetChange>(std::move(change), std::move(note));
 }
 
 Parsed<Command> ParseSay(Words words, const Language&) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "bench/Budget.h"
+#include "bench/GameFrames.h"
 #include "bench/GameInPlay.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/ui/Button.h"
@@ -96,17 +97,8 @@ struct BlocksBoardInPlay : tovik::bench::GameInPlay {
 
 // With `draw`, the whole screen too.
 void BlocksShapePhase(benchmark::State& state, bool draw) {
-    BlocksBoardInPlay game;
-    if (!game.Ready()) {
-        state.SkipWithError("the Blocks game did not reach its shape phase");
-        return;
-    }
-    for (auto _ : state) {
-        game.Step();
-        if (draw) {
-            game.Draw();
-        }
-    }
+    tovik::bench::TimeGameFrames(state, draw, &BlocksBoardInPlay::Step,
+                                 "the Blocks game did not reach its shape phase");
 }
 BENCHMARK_CAPTURE(BlocksShapePhase, LogicAndPhysics, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BlocksShapePhase, WithRendering, true)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "bench/Budget.h"
+#include "bench/GameFrames.h"
 #include "bench/GameInPlay.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
@@ -75,17 +76,8 @@ private:
 };
 
 void RunReadingFrames(benchmark::State& state, bool drawn) {
-    FacesReading game;
-    if (!game.Ready()) {
-        state.SkipWithError("the Faces game did not open its book");
-        return;
-    }
-    for (auto _ : state) {
-        game.Frame();
-        if (drawn) {
-            game.Draw();
-        }
-    }
+    tovik::bench::TimeGameFrames(state, drawn, &FacesReading::Frame,
+                                 "the Faces game did not open its book");
 }
 
 void FacesReadingFrameLogicAndAnimation(benchmark::State& state) {

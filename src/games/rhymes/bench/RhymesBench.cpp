@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/Budget.h"
+#include "bench/GameFrames.h"
 #include "bench/GameInPlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -73,17 +74,8 @@ private:
 };
 
 void RunReadingFrames(benchmark::State& state, bool drawn) {
-    RhymesFollowingAlong game;
-    if (!game.Ready()) {
-        state.SkipWithError("the Rhymes game did not begin reading");
-        return;
-    }
-    for (auto _ : state) {
-        game.Frame();
-        if (drawn) {
-            game.Draw();
-        }
-    }
+    tovik::bench::TimeGameFrames(state, drawn, &RhymesFollowingAlong::Frame,
+                                 "the Rhymes game did not begin reading");
     tovik::DropRhymesToggle::SetChecked(false);
 }
 

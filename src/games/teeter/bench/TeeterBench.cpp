@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "bench/Budget.h"
+#include "bench/GameFrames.h"
 #include "bench/GameInPlay.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
@@ -54,17 +55,8 @@ private:
 };
 
 void RunRewardFrames(benchmark::State& state, bool drawn) {
-    TeeterRewarding game;
-    if (!game.Ready()) {
-        state.SkipWithError("the Teeter game did not come into play");
-        return;
-    }
-    for (auto _ : state) {
-        game.Frame();
-        if (drawn) {
-            game.Draw();
-        }
-    }
+    tovik::bench::TimeGameFrames(state, drawn, &TeeterRewarding::Frame,
+                                 "the Teeter game did not come into play");
 }
 
 void TeeterRewardFrameLogicAnimationAndPhysics(benchmark::State& state) {

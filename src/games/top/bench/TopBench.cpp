@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "bench/Budget.h"
+#include "bench/GameFrames.h"
 #include "bench/GameInPlay.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetDatabase.h"
@@ -103,17 +104,8 @@ struct TopTurnInPlay : tovik::bench::GameInPlay {
 
 // With `draw`, the whole screen too.
 void TopSpinAndCreatures(benchmark::State& state, bool draw) {
-    TopTurnInPlay game;
-    if (!game.Ready()) {
-        state.SkipWithError("the Top game did not reach its second letter");
-        return;
-    }
-    for (auto _ : state) {
-        game.Step();
-        if (draw) {
-            game.Draw();
-        }
-    }
+    tovik::bench::TimeGameFrames(state, draw, &TopTurnInPlay::Step,
+                                 "the Top game did not reach its second letter");
 }
 BENCHMARK_CAPTURE(TopSpinAndCreatures, Logic, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(TopSpinAndCreatures, WithRendering, true)->Unit(benchmark::kMicrosecond);
