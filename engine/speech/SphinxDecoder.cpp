@@ -49,7 +49,7 @@ std::shared_ptr<SphinxDecoder> SphinxDecoder::Shared(std::string& error) {
             error = "the speech model in " + kModelFolder.string() + " did not load";
             return nullptr;
         }
-        shared.reset(new SphinxDecoder(decoder));
+        shared.reset(new SphinxDecoder(decoder, ps_get_feat(decoder)->cmn));
     }
     return shared;
 }
@@ -134,6 +134,10 @@ std::optional<Hypothesis> SphinxDecoder::BestOf(const std::vector<std::vector<Sp
     if (!ListenFor(phrases, error)) {
         return std::nullopt;
     }
+    // Decoding sound as it comes switches the features to a running mean carried over from one
+    // utterance to the next; the model's own normalisation over this recording alone makes
+    // the verdict the same whatever was heard before it.
+    ps_get_feat(decoder_)->cmn = static_cast<cmn_type_t>(wholeUtteranceNormalisation_);
     StartUtterance();
     ps_process_raw(decoder_, samples.data(), samples.size(), FALSE, TRUE);
     return EndUtterance();

@@ -67,11 +67,14 @@ public:
     std::optional<Hypothesis> EndUtterance();
 
 private:
-    explicit SphinxDecoder(ps_decoder_s* decoder) : decoder_(decoder) {}
+    SphinxDecoder(ps_decoder_s* decoder, int wholeUtteranceNormalisation)
+        : decoder_(decoder), wholeUtteranceNormalisation_(wholeUtteranceNormalisation) {}
     // The dictionary entry that says `spelling` as `phones`, added on first use.
     std::string EntryFor(const std::string& spelling, const std::string& phones);
 
     ps_decoder_s* decoder_;
+    // The model's cepstral mean normalisation (a cmn_type_t), as loaded.
+    int wholeUtteranceNormalisation_;
     // Entry name → spelling, for the entries this decoder added.
     std::map<std::string, std::string> spellingOfEntry_;
     // (spelling, phones) → entry name.

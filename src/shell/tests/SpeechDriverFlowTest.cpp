@@ -188,5 +188,18 @@ TEST_F(RealSpeechFlowTest, ASpanishChildIsHeardInSpanish) {
               expect recognizer error count 0)");
 }
 
+// The first word a child says after the launch is heard as well as a later one.
+TEST_F(RealSpeechFlowTest, TheFirstSpanishWordAfterTheLaunchIsHeard) {
+    auto ana = ChildProfile("Ana", kAnaId);
+    ana->SetLanguage(static_cast<int>(SystemLanguage::Spanish));
+    SaveProfiles({ana});
+    Launch();
+    Script("wait-until menu Main within 3");
+    ListenFor("hola");
+    Script(R"(say text hola
+              wait-until recognizer result hola within 20
+              expect recognizer error count 0)");
+}
+
 }  // namespace
 }  // namespace tovik::testing
