@@ -44,16 +44,6 @@ protected:
         Script("wait-until menu Main within 3");
         MainManager::Instance()->OnPreflightResult.Subscribe(
             [this](bool success) { results_.push_back(success); });
-        WarmUp();
-    }
-
-    // One recording before the check, out of it: the first words the test voice speaks in a run
-    // come out unlike its later ones, and the check must hear a child's hello, not that.
-    void WarmUp() {
-        SpeechRecognitionManager* speech = SpeechRecognitionManager::Instance();
-        ASSERT_NE(speech, nullptr);
-        speech->StartRecording(false);
-        Script("say text cat language English\nwait-until recognizer idle within 90");
     }
 
     // Until the check listens for the hello; false once it has reported instead.
