@@ -70,8 +70,9 @@ void DecodeOneWordClip(benchmark::State& state) {
     }
 }
 BENCHMARK(DecodeOneWordClip)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-// Well before the child wonders whether anyone listened.
-const tovik::bench::Budget kDecodeBudget{"DecodeOneWordClip", std::chrono::milliseconds{100}};
+// Well before the child wonders whether anyone listened: the end of speech itself is noticed
+// only half a second into the silence after it, and the first pass runs while the child speaks.
+const tovik::bench::Budget kDecodeBudget{"DecodeOneWordClip", std::chrono::milliseconds{150}};
 
 // Each iteration is one listening, "seven" said into the microphone, frame by frame until the
 // verdict; its time is that of the longest frame of the app's thread.

@@ -3,7 +3,6 @@
 #include <fsg_model.h>
 #include <pocketsphinx.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <mutex>
 
@@ -41,8 +40,12 @@ std::shared_ptr<SphinxDecoder> SphinxDecoder::Shared(std::string& error) {
     if (!shared) {
         const std::string hmm = Hmm();
         const std::string dictionary = Dictionary();
-        cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.c_str(), "-dict",
-                                       dictionary.c_str(), "-logfn", "/dev/null", nullptr);
+        // Each frame's scores are relative to its best senone. Computing every senone, not just
+        // those the grammar makes active, makes that the best of the whole model: a score then
+        // says how well a phrase fits the sound, the same in a grammar of five or of hundreds.
+        cmd_ln_t* config =
+            cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.c_str(), "-dict", dictionary.c_str(),
+                        "-compallsen", "yes", "-logfn", "/dev/null", nullptr);
         ps_decoder_t* decoder = config != nullptr ? ps_init(config) : nullptr;
         cmd_ln_free_r(config);  // the decoder keeps its own reference
         if (decoder == nullptr) {
@@ -163,6 +166,11 @@ std::optional<Hypothesis> SphinxDecoder::EndUtterance() {
     long long score = 0;
     for (ps_seg_t* segment = ps_seg_iter(decoder_); segment != nullptr;
          segment = ps_seg_next(segment)) {
+        int32 acoustic = 0;
+        int32 language = 0;
+        int32 backoff = 0;
+        ps_seg_prob(segment, &acoustic, &language, &backoff);
+        heard.utteranceScore += acoustic;
         const auto spelling = spellingOfEntry_.find(ps_seg_word(segment));
         if (spelling == spellingOfEntry_.end()) {
             continue;  // silence and fillers
@@ -170,10 +178,6 @@ std::optional<Hypothesis> SphinxDecoder::EndUtterance() {
         int first = 0;
         int last = 0;
         ps_seg_frames(segment, &first, &last);
-        int32 acoustic = 0;
-        int32 language = 0;
-        int32 backoff = 0;
-        ps_seg_prob(segment, &acoustic, &language, &backoff);
         if (!heard.text.empty()) {
             heard.text += ' ';
         }
@@ -185,10 +189,6 @@ std::optional<Hypothesis> SphinxDecoder::EndUtterance() {
         return std::nullopt;
     }
     heard.scorePerFrame = static_cast<double>(score) / heard.frames;
-    int32 pathScore = 0;
-    ps_get_hyp(decoder_, &pathScore);
-    heard.pathScorePerFrame =
-        static_cast<double>(pathScore) / std::max(1, ps_get_n_frames(decoder_));
     return heard;
 }
 

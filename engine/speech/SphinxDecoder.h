@@ -24,11 +24,13 @@ struct Hypothesis {
     // The phrase's words as spelled, one space apart.
     std::string text;
     // How well the sound fits the words: their acoustic score over their frames (10 ms each).
+    // Each frame is scored against the best any sound of the model does on it, so 0 is a
+    // perfect fit whatever the grammar.
     double scorePerFrame = 0;
     int frames = 0;
-    // The score of the whole utterance's best path, silences included, over all its frames:
-    // what two grammars heard on the same sound are compared by.
-    double pathScorePerFrame = 0;
+    // The acoustic score of the whole utterance's best path, silences included: what two
+    // grammars heard on the same sound are compared by.
+    double utteranceScore = 0;
 };
 
 // pocketsphinx's US English model, listening for one phrase of a grammar at a time. Loading the

@@ -14,14 +14,14 @@ double Seconds(std::size_t samples) {
 
 }  // namespace
 
-double ListeningTuning::RivalMarginFor(std::string_view languageTag) const {
-    return languageTag == services::kSpanishLanguageTag ? spanishRivalMargin : rivalMargin;
+const Acceptance& ListeningTuning::For(std::string_view languageTag) const {
+    return languageTag == services::kSpanishLanguageTag ? spanish : english;
 }
 
 bool RivalsLeave(const Hypothesis& best, const std::optional<Hypothesis>& amongRivals,
                  double margin) {
     return !amongRivals || amongRivals->text == best.text ||
-           amongRivals->pathScorePerFrame - best.pathScorePerFrame <= margin;
+           amongRivals->utteranceScore - best.utteranceScore <= margin * best.frames;
 }
 
 bool Utterance::Begin(const std::vector<std::string>& phrases,
@@ -40,7 +40,7 @@ bool Utterance::Begin(const std::vector<std::string>& phrases,
         }
         return spoken;
     };
-    rivalMargin_ = tuning_.RivalMarginFor(languageTag);
+    acceptance_ = tuning_.For(languageTag);
     expected_ = pronounced(phrases);
     if (!decoder_.ListenFor(expected_, error)) {
         return false;
@@ -96,12 +96,12 @@ Verdict Utterance::Decide(bool endOfSpeech) {
         return verdict;
     }
     verdict.best = decoder_.BestOf(expected_, heard_);
-    if (!verdict.best || verdict.best->scorePerFrame < tuning_.minScorePerFrame) {
+    if (!verdict.best || verdict.best->scorePerFrame < acceptance_.minScorePerFrame) {
         return verdict;
     }
     if (!expectedAndRivals_.empty()) {
         verdict.amongRivals = decoder_.BestOf(expectedAndRivals_, heard_);
-        if (!RivalsLeave(*verdict.best, verdict.amongRivals, rivalMargin_)) {
+        if (!RivalsLeave(*verdict.best, verdict.amongRivals, acceptance_.rivalMargin)) {
             return verdict;
         }
     }

@@ -12,20 +12,24 @@
 
 namespace engine::speech {
 
+// When a phrase heard in one language counts. Measured with tools/recognition-rate.
+struct Acceptance {
+    // A phrase heard with a lower acoustic score per frame is too unlike every expected
+    // phrase to count: noise, or another word.
+    double minScorePerFrame;
+    // When a different phrase wins among the rivals, the expected one still counts only if the
+    // rival fits the same sound at most this much better per frame of the phrase.
+    double rivalMargin;
+};
+
 // How a recognizer decides what it heard.
 struct ListeningTuning {
-    // A phrase heard with a lower acoustic score per frame is too unlike every expected
-    // phrase to count: noise, or another word. Measured with tools/recognition-rate.
-    double minScorePerFrame = -46;
-    // When a different phrase wins among the rivals, the expected one still counts only if
-    // the rival's path over the same sound scores at most this much per frame above its own;
-    // below zero, the rival must fit worse (the wider search can miss the best path).
-    double rivalMargin = -8;
-    // Spanish words are said in the English model's phones, which the wide search follows less
-    // surely: their rivals are given more room.
-    double spanishRivalMargin = -4;
+    Acceptance english{.minScorePerFrame = -70, .rivalMargin = 10};
+    // Spanish words are said in the English model's phones, which fit them less well: lower
+    // scores, and the right word beaten more often by a near rival.
+    Acceptance spanish{.minScorePerFrame = -90, .rivalMargin = 16};
 
-    double RivalMarginFor(std::string_view languageTag) const;
+    const Acceptance& For(std::string_view languageTag) const;
     // Listening with no speech at all for this long ends in an error.
     double noSpeechSeconds = 5;
     // Speech that goes on this long is decided on at once.
@@ -50,7 +54,7 @@ struct Verdict {
 };
 
 // Whether `best` stands against what was heard among its rivals: the same phrase, or one
-// that fits better by no more than `margin`.
+// that fits better by no more than `margin` per frame of `best`.
 bool RivalsLeave(const Hypothesis& best, const std::optional<Hypothesis>& amongRivals,
                  double margin);
 
@@ -82,7 +86,7 @@ private:
     std::vector<std::vector<SpokenWord>> expected_;
     std::vector<std::vector<SpokenWord>> expectedAndRivals_;
     std::vector<std::int16_t> heard_;
-    double rivalMargin_ = 0;
+    Acceptance acceptance_{};
     bool listening_ = false;
     bool heardSpeech_ = false;
     std::size_t samplesHeard_ = 0;

@@ -50,10 +50,10 @@ Trial Listen(SphinxDecoder& decoder, const std::vector<std::string>& phrases,
              const engine::audio::SampleBuffer& sound) {
     const std::vector<std::int16_t> heard = AsHeard(sound);
     const auto start = std::chrono::steady_clock::now();
-    engine::speech::Utterance utterance(
-        decoder, {.minScorePerFrame = -std::numeric_limits<double>::infinity(),
-                  .rivalMargin = std::numeric_limits<double>::infinity(),
-                  .spanishRivalMargin = std::numeric_limits<double>::infinity()});
+    const engine::speech::Acceptance everything{
+        .minScorePerFrame = -std::numeric_limits<double>::infinity(),
+        .rivalMargin = std::numeric_limits<double>::infinity()};
+    engine::speech::Utterance utterance(decoder, {.english = everything, .spanish = everything});
     std::string error;
     Trial trial;
     if (!utterance.Begin(phrases, rivals, languageTag, error)) {

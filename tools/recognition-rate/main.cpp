@@ -36,10 +36,16 @@ struct Rejection {
     double threshold;
     double rivalMargin;
 };
-// The threshold alone, the rivals alone, and both together.
-constexpr Rejection kRejections[] = {
-    {-kNone, kNone}, {-46, kNone}, {-kNone, -8}, {-46, -4}, {-46, -8}, {-46, -16}, {-46, -kNone},
-};
+// The threshold alone, the rivals alone, and both together, around the settings in use.
+const std::vector<Rejection> kRejections = [] {
+    std::vector<Rejection> rejections;
+    for (const double threshold : {-kNone, -70.0, -90.0}) {
+        for (const double margin : {kNone, 16.0, 12.0, 10.0, 6.0, 3.0, -kNone}) {
+            rejections.push_back({threshold, margin});
+        }
+    }
+    return rejections;
+}();
 
 struct Tally {
     int hits = 0;
@@ -88,11 +94,11 @@ void Print(const std::string& language, const std::string& tag, const Figures& f
         std::cout << " | " << group;
     }
     std::cout << " | all right | other words taken | noise taken\n";
-    const engine::speech::ListeningTuning used;
+    const engine::speech::Acceptance used = engine::speech::ListeningTuning{}.For(tag);
     for (std::size_t t = 0; t < std::size(kRejections); ++t) {
         const Rejection& rejection = kRejections[t];
         const bool isUsed = rejection.threshold == used.minScorePerFrame &&
-                            rejection.rivalMargin == used.RivalMarginFor(tag);
+                            rejection.rivalMargin == used.rivalMargin;
         std::cout << rejection.threshold << " | " << rejection.rivalMargin
                   << (isUsed ? " (used)" : "");
         for (const auto& [group, tallies] : figures.rightByGroup) {
@@ -196,7 +202,13 @@ bool Measure(engine::speech::SphinxDecoder& decoder, tovik::content::SpokenText&
 
 }  // namespace
 
-int main() {
+// With "English" or "Spanish", measures that language alone (two can run side by side).
+int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
+    if (!only.empty() && only != "English" && only != "Spanish") {
+        std::cerr << "usage: recognition-rate [English|Spanish]\n";
+        return 2;
+    }
     std::string error;
     const auto decoder = engine::speech::SphinxDecoder::Shared(error);
     if (!decoder) {
@@ -205,7 +217,9 @@ int main() {
     }
     tovik::content::SpokenText voice;
     const bool measured =
-        Measure(*decoder, voice, "English", std::string(engine::services::kEnglishLanguageTag)) &&
-        Measure(*decoder, voice, "Spanish", std::string(engine::services::kSpanishLanguageTag));
+        (only == "Spanish" ||
+         Measure(*decoder, voice, "English", std::string(engine::services::kEnglishLanguageTag))) &&
+        (only == "English" ||
+         Measure(*decoder, voice, "Spanish", std::string(engine::services::kSpanishLanguageTag)));
     return measured ? 0 : 1;
 }

@@ -93,7 +93,62 @@ TEST(UtteranceTest, AVerdictDoesNotDependOnWhatWasHeardBefore) {
         ASSERT_TRUE(later.best && later.amongRivals);
         EXPECT_EQ(later.best->scorePerFrame, first.best->scorePerFrame);
         EXPECT_EQ(later.amongRivals->text, first.amongRivals->text);
-        EXPECT_EQ(later.amongRivals->pathScorePerFrame, first.amongRivals->pathScorePerFrame);
+        EXPECT_EQ(later.amongRivals->utteranceScore, first.amongRivals->utteranceScore);
+    }
+}
+
+// Forty everyday words: enough for a wide search, which activates much more of the model.
+const std::vector<std::string> kManyWords = {
+    "apple", "ball", "bird", "boat",   "book",  "bread", "chair", "clock", "cloud",  "cow",
+    "door",  "duck", "fish", "flower", "frog",  "hat",   "horse", "house", "juice",  "kite",
+    "lamp",  "lion", "milk", "moon",   "mouse", "nose",  "pig",   "rain",  "shoe",   "sock",
+    "spoon", "star", "sun",  "table",  "train", "tree",  "water", "whale", "window", "zebra"};
+
+// A score says how well the sound fits the phrase whatever else the grammar holds, so that a
+// phrase heard among a few can be weighed against the same sound heard among many.
+TEST(UtteranceTest, APhraseScoresTheSameAmongAFewAndAmongMany) {
+    std::string error;
+    const auto decoder = SphinxDecoder::Shared(error);
+    ASSERT_NE(decoder, nullptr) << error;
+    const Verdict verdict =
+        Decode(*decoder, {"cat", "dog"}, kManyWords, "en-US", Spoken("en-us", "cat"));
+    ASSERT_TRUE(verdict.best && verdict.amongRivals);
+    EXPECT_EQ(verdict.best->text, "cat");
+    EXPECT_EQ(verdict.amongRivals->text, "cat");
+    EXPECT_EQ(verdict.amongRivals->utteranceScore, verdict.best->utteranceScore);
+}
+
+struct Heard {
+    const char* voice;
+    const char* said;
+    const char* languageTag;
+    std::vector<std::string> expected;
+    bool accepted;
+};
+
+// A word the child did not say is not taken for one that was expected, while every rival the
+// child might have said instead is listened for too.
+TEST(UtteranceTest, OnlyAnExpectedWordSaidIsHeard) {
+    std::string error;
+    const auto decoder = SphinxDecoder::Shared(error);
+    ASSERT_NE(decoder, nullptr) << error;
+    const Heard cases[] = {
+        {"en-us", "horse", "en-US", {"horse", "moon", "spoon"}, true},
+        {"en-us", "horse", "en-US", {"house", "moon", "spoon"}, false},
+        {"en-us", "window", "en-US", {"water", "whale", "zebra"}, false},
+        {"es+f5", "perro", "es-ES", {"perro", "luna", "casa"}, true},
+        {"es+f5", "casa", "es-ES", {"sol", "luna", "perro"}, false},
+    };
+    std::vector<std::string> rivals = kManyWords;
+    rivals.insert(rivals.end(), {"perro", "pera", "luna", "casa", "gato", "sol"});
+    for (const Heard& heard : cases) {
+        SCOPED_TRACE(std::string(heard.said) + " among " + heard.expected.front());
+        const Verdict verdict = Decode(*decoder, heard.expected, rivals, heard.languageTag,
+                                       Spoken(heard.voice, heard.said));
+        EXPECT_EQ(verdict.accepted, heard.accepted) << verdict.text;
+        if (heard.accepted) {
+            EXPECT_EQ(verdict.text, heard.said);
+        }
     }
 }
 
