@@ -71,7 +71,7 @@ void DecodeOneWordClip(benchmark::State& state) {
 }
 BENCHMARK(DecodeOneWordClip)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // Well before the child wonders whether anyone listened: the end of speech itself is noticed
-// only half a second into the silence after it, and the first pass runs while the child speaks.
+// only half a second into the silence after it.
 const tovik::bench::Budget kDecodeBudget{"DecodeOneWordClip", std::chrono::milliseconds{150}};
 
 // Each iteration is one listening, "seven" said into the microphone, frame by frame until the

@@ -1,15 +1,21 @@
 #include "engine/speech/SphinxDecoder.h"
 
+#include <fe.h>
 #include <fsg_model.h>
 #include <pocketsphinx.h>
 
 #include <filesystem>
 #include <mutex>
+#include <type_traits>
 
 namespace engine::speech {
 namespace {
 
 constexpr const char* kSearch = "expected";
+static_assert(std::is_same_v<mfcc_t, float>, "the detector's frames are held as floats");
+
+// How many frames the detector hands over at a time.
+constexpr std::size_t kDetectorFrames = 16;
 const std::filesystem::path kModelFolder = POCKETSPHINX_MODEL_DIR "/en-us";
 
 std::string Hmm() {
@@ -52,12 +58,32 @@ std::shared_ptr<SphinxDecoder> SphinxDecoder::Shared(std::string& error) {
             error = "the speech model in " + kModelFolder.string() + " did not load";
             return nullptr;
         }
-        shared.reset(new SphinxDecoder(decoder, ps_get_feat(decoder)->cmn));
+        // The model's own front-end settings, as the decoder read them with the model.
+        fe_t* speechDetector = fe_init_auto_r(ps_get_config(decoder));
+        if (speechDetector == nullptr) {
+            ps_free(decoder);
+            error = "the speech model in " + kModelFolder.string() + " has no front end";
+            return nullptr;
+        }
+        shared.reset(new SphinxDecoder(decoder, speechDetector, ps_get_feat(decoder)->cmn));
     }
     return shared;
 }
 
+SphinxDecoder::SphinxDecoder(ps_decoder_t* decoder, fe_t* speechDetector,
+                             int wholeUtteranceNormalisation)
+    : decoder_(decoder),
+      speechDetector_(speechDetector),
+      wholeUtteranceNormalisation_(wholeUtteranceNormalisation) {
+    const auto width = static_cast<std::size_t>(fe_get_output_size(speechDetector_));
+    features_.resize(kDetectorFrames * width);
+    for (std::size_t row = 0; row < kDetectorFrames; ++row) {
+        featureRows_.push_back(features_.data() + row * width);
+    }
+}
+
 SphinxDecoder::~SphinxDecoder() {
+    fe_free(speechDetector_);
     ps_free(decoder_);
 }
 
@@ -137,31 +163,40 @@ std::optional<Hypothesis> SphinxDecoder::BestOf(const std::vector<std::vector<Sp
     if (!ListenFor(phrases, error)) {
         return std::nullopt;
     }
-    // Decoding sound as it comes switches the features to a running mean carried over from one
-    // utterance to the next; the model's own normalisation over this recording alone makes
-    // the verdict the same whatever was heard before it.
+    // The model's own normalisation over this recording alone, never a running mean carried
+    // over from earlier sound, makes the verdict the same whatever was heard before it.
     ps_get_feat(decoder_)->cmn = static_cast<cmn_type_t>(wholeUtteranceNormalisation_);
-    StartUtterance();
-    ps_process_raw(decoder_, samples.data(), samples.size(), FALSE, TRUE);
-    return EndUtterance();
-}
-
-void SphinxDecoder::StartUtterance() {
     // A new stream forgets the noise level of earlier sound.
     ps_start_stream(decoder_);
     ps_start_utt(decoder_);
+    ps_process_raw(decoder_, samples.data(), samples.size(), FALSE, TRUE);
+    ps_end_utt(decoder_);
+    return DecodedPhrase();
 }
 
-void SphinxDecoder::Process(std::span<const std::int16_t> samples) {
-    ps_process_raw(decoder_, samples.data(), samples.size(), FALSE, FALSE);
+void SphinxDecoder::StartListening() {
+    fe_start_stream(speechDetector_);
+    fe_start_utt(speechDetector_);
+}
+
+void SphinxDecoder::Listen(std::span<const std::int16_t> samples) {
+    const std::int16_t* next = samples.data();
+    std::size_t left = samples.size();
+    while (left > 0) {
+        const std::size_t before = left;
+        auto frames = static_cast<int32>(kDetectorFrames);
+        fe_process_frames(speechDetector_, &next, &left, featureRows_.data(), &frames, nullptr);
+        if (left == before && frames == 0) {
+            return;  // nothing more taken in: the front end refuses this sound
+        }
+    }
 }
 
 bool SphinxDecoder::InSpeech() const {
-    return ps_get_in_speech(decoder_) != 0;
+    return fe_get_vad_state(speechDetector_) != 0;
 }
 
-std::optional<Hypothesis> SphinxDecoder::EndUtterance() {
-    ps_end_utt(decoder_);
+std::optional<Hypothesis> SphinxDecoder::DecodedPhrase() {
     Hypothesis heard;
     long long score = 0;
     for (ps_seg_t* segment = ps_seg_iter(decoder_); segment != nullptr;

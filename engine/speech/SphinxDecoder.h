@@ -9,6 +9,7 @@
 #include <vector>
 
 struct ps_decoder_s;
+struct fe_s;
 
 namespace engine::speech {
 
@@ -61,20 +62,27 @@ public:
     std::optional<Hypothesis> BestOf(const std::vector<std::vector<SpokenWord>>& phrases,
                                      std::span<const std::int16_t> samples);
 
-    void StartUtterance();
-    void Process(std::span<const std::int16_t> samples);
-    // The model's own voice-activity detection: speech is going on now.
+    // Sound as it comes is only watched for speech, with the model's own voice-activity
+    // detection: what was said is decided on the whole recording once it is over.
+    void StartListening();
+    void Listen(std::span<const std::int16_t> samples);
+    // Speech is going on now.
     bool InSpeech() const;
-    // Nullopt when no phrase was heard at all.
-    std::optional<Hypothesis> EndUtterance();
 
 private:
-    SphinxDecoder(ps_decoder_s* decoder, int wholeUtteranceNormalisation)
-        : decoder_(decoder), wholeUtteranceNormalisation_(wholeUtteranceNormalisation) {}
+    SphinxDecoder(ps_decoder_s* decoder, fe_s* speechDetector, int wholeUtteranceNormalisation);
     // The dictionary entry that says `spelling` as `phones`, added on first use.
     std::string EntryFor(const std::string& spelling, const std::string& phones);
+    // Nullopt when no phrase was heard at all.
+    std::optional<Hypothesis> DecodedPhrase();
 
     ps_decoder_s* decoder_;
+    // The front end the decoder's features come from, on its own: watching for speech costs
+    // the features alone, not the scoring of every frame.
+    fe_s* speechDetector_;
+    // What the detector's frames go into; they are not used.
+    std::vector<float> features_;
+    std::vector<float*> featureRows_;
     // The model's cepstral mean normalisation (a cmn_type_t), as loaded.
     int wholeUtteranceNormalisation_;
     // Entry name → spelling, for the entries this decoder added.

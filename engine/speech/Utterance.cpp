@@ -51,7 +51,7 @@ bool Utterance::Begin(const std::vector<std::string>& phrases,
         expectedAndRivals_.insert(expectedAndRivals_.end(), expected_.begin(), expected_.end());
     }
     heard_.clear();
-    decoder_.StartUtterance();
+    decoder_.StartListening();
     listening_ = true;
     heardSpeech_ = false;
     samplesHeard_ = 0;
@@ -62,7 +62,7 @@ std::optional<Verdict> Utterance::Hear(std::span<const std::int16_t> samples) {
     if (!listening_) {
         return std::nullopt;
     }
-    decoder_.Process(samples);
+    decoder_.Listen(samples);
     heard_.insert(heard_.end(), samples.begin(), samples.end());
     samplesHeard_ += samples.size();
     const bool inSpeech = decoder_.InSpeech();
@@ -86,10 +86,8 @@ Verdict Utterance::Finish() {
 
 Verdict Utterance::Decide(bool endOfSpeech) {
     listening_ = false;
-    // The live decode only told when the speech ended: what it was is decided on the whole
-    // utterance at once, normalised by itself alone, so that it never depends on what the
-    // decoder heard before.
-    decoder_.EndUtterance();
+    // Listening only told when the speech ended: what it was is decided on the whole utterance
+    // at once, normalised by itself alone, so that it never depends on what was heard before.
     Verdict verdict{endOfSpeech, std::nullopt, std::nullopt, false, kNoMatchError};
     if (!heardSpeech_) {
         verdict.text = kNoSpeechError;
