@@ -13,6 +13,7 @@
 #include "src/games/common/UILevelCategory.h"
 #include "src/games/common/UILevelSelect.h"
 #include "src/scenekit/ControllerNames.h"
+#include "src/scenekit/GameMenus.h"
 #include "src/scenekit/MenuPages.h"
 #include "src/scenekit/Palette.h"
 #include "src/ui/LocalizedText.h"
@@ -22,7 +23,6 @@ namespace {
 
 using namespace layout;
 
-constexpr engine::Vec2 kCanvas{1920, 1080};
 constexpr float kMargin = 60;
 constexpr float kGap = 16;
 // Big enough for a small finger: about a sixth of the screen's height.
@@ -34,7 +34,7 @@ constexpr float kStar = 48;
 // Years 0 to 6 cover the ages the content is made for.
 constexpr int kYears = 7;
 constexpr float kGridLeft = kMargin + kCategoryWidth + kGap;
-constexpr float kTopBarY = kCanvas.y - 160;
+constexpr float kTopBarY = kLandscapeCanvas.y - 160;
 constexpr float kHeadingsY = kTopBarY - kGap - kHeadingHeight;
 
 engine::ui::Image& Picture(GameObject& parent, std::string name, Rect rect) {
@@ -86,7 +86,7 @@ void BuildSlot(GameObject& root, const SceneKit& kit,
 
 void BuildRow(GameObject& root, const SceneKit& kit,
               const std::shared_ptr<const engine::anim::ControllerDefinition>& pulse) {
-    const float width = kCanvas.x - 2 * kMargin;
+    const float width = kLandscapeCanvas.x - 2 * kMargin;
     root.AddComponent<engine::ui::RectTransform>().SetSizeDelta({width, kSlot.y});
     GameObject& badge = ui::Box(root, "Category", {0, 0, kCategoryWidth, kSlot.y}).GetGameObject();
     ui::Fill(badge, palette::kAccent, ImageShape::RoundedRectangle, 36);
@@ -121,7 +121,7 @@ GameObject& Headings(GameObject& panel, const SceneKit& kit) {
                        HorizontalAlignment::Centre);
     GameObject& headings =
         ui::Box(panel, "Years",
-                {kGridLeft, kHeadingsY, kCanvas.x - kGridLeft - kMargin, kHeadingHeight})
+                {kGridLeft, kHeadingsY, kLandscapeCanvas.x - kGridLeft - kMargin, kHeadingHeight})
             .GetGameObject();
     Lay<engine::ui::HorizontalLayoutGroup>(headings, kGap);
     for (int year = 0; year < kYears; ++year) {
@@ -142,12 +142,13 @@ LevelSelectMenu& AddLevelSelectMenu(GameObject& menusRoot, MenuManager& menus, c
     GameObject& panel = menu.GetGameObject();
     menu._backButton = &MenuButton(panel, "BackButton", {kMargin, kTopBarY, 260, 120}, "MENU_BACK",
                                    palette::kBackButton, kit);
-    ui::LocalizedLabel(panel, {0, kTopBarY, kCanvas.x, 120}, "MENU_LEVEL_SELECT_TITLE",
+    ui::LocalizedLabel(panel, {0, kTopBarY, kLandscapeCanvas.x, 120}, "MENU_LEVEL_SELECT_TITLE",
                        kit.ui.Title(), palette::kAccent, HorizontalAlignment::Centre);
     menu._headerParent = &Headings(panel, kit);
 
     // More categories than fit on the screen scroll up and down.
-    const Rect area{kMargin, kMargin, kCanvas.x - 2 * kMargin, kHeadingsY - kGap - kMargin};
+    const Rect area{kMargin, kMargin, kLandscapeCanvas.x - 2 * kMargin,
+                    kHeadingsY - kGap - kMargin};
     GameObject& window = ui::Box(panel, "Scroll", area).GetGameObject();
     auto& scroll = window.AddComponent<engine::ui::ScrollView>();
     scroll.SetHorizontal(false);

@@ -9,7 +9,6 @@
 namespace tovik {
 
 void BuildMicrophoneCheckScene(engine::Scene& scene, const SceneKit& kit) {
-    constexpr engine::Vec2 kLandscapeCanvas{1920, 1080};
     scene.CreateObject("SoundManager").AddComponent<SoundManager>();
     AddGameMenus(scene, kit, kLandscapeCanvas);
     AddSpeechRecognizerMenu(scene, kit);

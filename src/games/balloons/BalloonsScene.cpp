@@ -54,7 +54,6 @@ constexpr float kLetterHeight = 0.95f;
 constexpr float kBalloonMass = 0.5f;
 constexpr float kBalloonLift = -1.5f;
 constexpr int kPlaces = 6;
-constexpr engine::Vec2 kLandscapeCanvas{1920, 1080};
 constexpr engine::Vec2 kMonkeyHands{0, 0.7f};
 
 // The animation controllers of content/anim that the game's pieces play.

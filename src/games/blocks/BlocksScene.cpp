@@ -40,7 +40,6 @@ using engine::ui::SpriteRenderer;
 constexpr float kViewHalfHeight = 5;
 // Wide enough for the widest screens a phone has in landscape.
 constexpr float kViewHalfWidth = 11;
-constexpr engine::Vec2 kLandscapeCanvas{1920, 1080};
 constexpr float kFloorTop = -3.9f;
 constexpr float kCardSize = 3.6f;
 constexpr float kCardGap = 1.2f;

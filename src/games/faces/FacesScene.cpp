@@ -40,7 +40,6 @@ namespace {
 using namespace layout;
 using engine::Vec2;
 
-constexpr Vec2 kLandscapeCanvas{1920, 1080};
 constexpr const char* kBookController = "faces_book";
 constexpr const char* kQuestionController = "faces_question";
 

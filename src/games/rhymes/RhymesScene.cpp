@@ -28,11 +28,10 @@ namespace {
 using namespace layout;
 using engine::Vec2;
 
-constexpr Vec2 kCanvas{1920, 1080};
 constexpr float kMargin = 40;
 // Clear of the game bar's avatar and pause button in the top corners.
 constexpr float kHeaderLeft = 230;
-constexpr float kHeaderY = kCanvas.y - 170;
+constexpr float kHeaderY = kLandscapeCanvas.y - 170;
 constexpr Vec2 kEntry{1500, 240};
 constexpr float kEntryPictureShare = 0.3f;
 constexpr float kBall = 44;
@@ -154,12 +153,12 @@ struct AgeGroupPanel {
 AgeGroupPanel AgeGroups(GameObject& root, const SceneKit& kit) {
     AgeGroupPanel built{&Panel(root, "AgeGroups"), {}};
     GameObject& panel = built.panel->GetGameObject();
-    ui::LocalizedLabel(panel, {0, kHeaderY, kCanvas.x, 140}, "GAME_RHYMES", kit.ui.Title(),
+    ui::LocalizedLabel(panel, {0, kHeaderY, kLandscapeCanvas.x, 140}, "GAME_RHYMES", kit.ui.Title(),
                        palette::kAccent, HorizontalAlignment::Centre);
-    ui::LocalizedLabel(panel, {0, 640, kCanvas.x, 100}, "RHYMES_READ", kit.ui.Body(), palette::kInk,
-                       HorizontalAlignment::Centre);
-    ui::LocalizedLabel(panel, {0, 300, kCanvas.x, 100}, "RHYMES_SING", kit.ui.Body(), palette::kInk,
-                       HorizontalAlignment::Centre);
+    ui::LocalizedLabel(panel, {0, 640, kLandscapeCanvas.x, 100}, "RHYMES_READ", kit.ui.Body(),
+                       palette::kInk, HorizontalAlignment::Centre);
+    ui::LocalizedLabel(panel, {0, 300, kLandscapeCanvas.x, 100}, "RHYMES_SING", kit.ui.Body(),
+                       palette::kInk, HorizontalAlignment::Centre);
     constexpr Vec2 kTile{300, 260};
     constexpr float kGap = 40;
     for (std::size_t i = 0; i < kAgeGroups.size(); ++i) {
@@ -168,8 +167,9 @@ AgeGroupPanel AgeGroups(GameObject& root, const SceneKit& kit) {
         const std::size_t inRow = sing ? 2 : 5;
         const std::size_t column = sing ? i - 5 : i;
         const float rowWidth = static_cast<float>(inRow) * (kTile.x + kGap) - kGap;
-        const Rect rect{(kCanvas.x - rowWidth) / 2 + static_cast<float>(column) * (kTile.x + kGap),
-                        sing ? 40.0f : 380.0f, kTile.x, kTile.y};
+        const Rect rect{
+            (kLandscapeCanvas.x - rowWidth) / 2 + static_cast<float>(column) * (kTile.x + kGap),
+            sing ? 40.0f : 380.0f, kTile.x, kTile.y};
         GameObject& face = ui::Box(panel, choice.name, rect).GetGameObject();
         ui::Fill(face, choice.colour, ImageShape::RoundedRectangle, 50);
         Picture(face, "Picture", {(kTile.x - 150) / 2, 90, 150, 150}, kit, choice.picture);
@@ -191,7 +191,7 @@ struct ListPanel {
 
 GameObject& ToggleObject(GameObject& panel, const SceneKit& kit) {
     GameObject& object =
-        ui::Box(panel, "DropRhymes", {kCanvas.x - 560, 30, 520, 110}).GetGameObject();
+        ui::Box(panel, "DropRhymes", {kLandscapeCanvas.x - 560, 30, 520, 110}).GetGameObject();
     ui::Fill(object, palette::kCard, ImageShape::RoundedRectangle, 55);
     GameObject& mark = ui::Box(object, "On", {0, 0, 520, 110}).GetGameObject();
     ui::Fill(mark, ui::Hex(0xFFE066), ImageShape::RoundedRectangle, 55);
@@ -212,7 +212,7 @@ ListPanel RhymeList(GameObject& root, const SceneKit& kit) {
     built.header = &ui::Label(panel, {kHeaderLeft + 160, kHeaderY, 1300, 130}, "", kit.ui.Title(),
                               palette::kAccent, HorizontalAlignment::Left);
     built.header->GetGameObject().SetName("Header");
-    const Rect area{(kCanvas.x - kEntry.x) / 2, 160, kEntry.x, kHeaderY - 190};
+    const Rect area{(kLandscapeCanvas.x - kEntry.x) / 2, 160, kEntry.x, kHeaderY - 190};
     GameObject& window = ui::Box(panel, "Scroll", area).GetGameObject();
     built.scroll = &window.AddComponent<engine::ui::ScrollView>();
     built.scroll->SetHorizontal(false);
@@ -292,8 +292,8 @@ ReadingPanel Reading(GameObject& root, const SceneKit& kit) {
     built.ball = &ball;
     built.ballImage = &ui::Fill(ball.GetGameObject(), ui::Hex(0xFF5A5F), ImageShape::Circle);
 
-    built.skip = &RoundButton(panel, "SkipButton", {kCanvas.x - 200, 20, 160, 160}, kit, "▶️",
-                              palette::kButton);
+    built.skip = &RoundButton(panel, "SkipButton", {kLandscapeCanvas.x - 200, 20, 160, 160}, kit,
+                              "▶️", palette::kButton);
     return built;
 }
 
@@ -302,7 +302,7 @@ ReadingPanel Reading(GameObject& root, const SceneKit& kit) {
 void BuildRhymesScene(engine::Scene& scene, const SceneKit& kit) {
     scene.CreateObject("SoundManager").AddComponent<SoundManager>();
     GameObject& root = scene.CreateObject("Rhymes");
-    ui::ScreenCanvas(root, kCanvas);
+    ui::ScreenCanvas(root, kLandscapeCanvas);
 
     auto& game = scene.CreateObject("Game").AddComponent<GameManagerRhymes>();
     game._gameData = engine::assets::AssetDatabase::Current()->Load<GameData>(kRhymesGame);
@@ -334,7 +334,7 @@ void BuildRhymesScene(engine::Scene& scene, const SceneKit& kit) {
                .backToAgeGroupButtons = {list.back, reading.backToAgeGroups},
                .backToRhymeSelectButton = reading.backToList});
 
-    AddGameMenus(scene, kit, kCanvas);
+    AddGameMenus(scene, kit, kLandscapeCanvas);
 }
 
 }  // namespace tovik

@@ -41,7 +41,6 @@ using teeter::Look;
 // The world: 10 units from the bottom of the screen to the top, centred on the origin; all of
 // it fits a 4:3 screen too. Everything the child moves stays above the subtitles' band.
 constexpr float kViewHalfHeight = 5;
-constexpr Vec2 kLandscapeCanvas{1920, 1080};
 
 constexpr float kPieceSize = 1.25f;
 constexpr float kBeamY = 1.9f;

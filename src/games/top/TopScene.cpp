@@ -40,7 +40,6 @@ using engine::ui::SpriteRenderer;
 // The world: 10 units from the bottom of the screen to the top, centred on the origin.
 constexpr float kViewHalfHeight = 5;
 constexpr float kWide = 40;
-constexpr engine::Vec2 kLandscapeCanvas{1920, 1080};
 
 constexpr engine::Vec2 kTopAt{-5.2f, -1.2f};
 constexpr float kTopDiameter = 3.6f;
