@@ -65,16 +65,13 @@ std::shared_ptr<SphinxDecoder> SphinxDecoder::Shared(std::string& error) {
             error = "the speech model in " + kModelFolder.string() + " has no front end";
             return nullptr;
         }
-        shared.reset(new SphinxDecoder(decoder, speechDetector, ps_get_feat(decoder)->cmn));
+        shared.reset(new SphinxDecoder(decoder, speechDetector));
     }
     return shared;
 }
 
-SphinxDecoder::SphinxDecoder(ps_decoder_t* decoder, fe_t* speechDetector,
-                             int wholeUtteranceNormalisation)
-    : decoder_(decoder),
-      speechDetector_(speechDetector),
-      wholeUtteranceNormalisation_(wholeUtteranceNormalisation) {
+SphinxDecoder::SphinxDecoder(ps_decoder_t* decoder, fe_t* speechDetector)
+    : decoder_(decoder), speechDetector_(speechDetector) {
     const auto width = static_cast<std::size_t>(fe_get_output_size(speechDetector_));
     features_.resize(kDetectorFrames * width);
     for (std::size_t row = 0; row < kDetectorFrames; ++row) {
@@ -163,10 +160,10 @@ std::optional<Hypothesis> SphinxDecoder::BestOf(const std::vector<std::vector<Sp
     if (!ListenFor(phrases, error)) {
         return std::nullopt;
     }
-    // The model's own normalisation over this recording alone, never a running mean carried
-    // over from earlier sound, makes the verdict the same whatever was heard before it.
-    ps_get_feat(decoder_)->cmn = static_cast<cmn_type_t>(wholeUtteranceNormalisation_);
-    // A new stream forgets the noise level of earlier sound.
+    // Decoded whole, the recording is normalised by itself alone (the model's own cepstral
+    // mean over the utterance, never a running mean carried over from earlier sound), and a new
+    // stream forgets the noise level of earlier sound: the verdict is the same whatever was
+    // heard before it.
     ps_start_stream(decoder_);
     ps_start_utt(decoder_);
     ps_process_raw(decoder_, samples.data(), samples.size(), FALSE, TRUE);

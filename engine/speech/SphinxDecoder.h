@@ -70,7 +70,7 @@ public:
     bool InSpeech() const;
 
 private:
-    SphinxDecoder(ps_decoder_s* decoder, fe_s* speechDetector, int wholeUtteranceNormalisation);
+    SphinxDecoder(ps_decoder_s* decoder, fe_s* speechDetector);
     // The dictionary entry that says `spelling` as `phones`, added on first use.
     std::string EntryFor(const std::string& spelling, const std::string& phones);
     // Nullopt when no phrase was heard at all.
@@ -83,8 +83,6 @@ private:
     // What the detector's frames go into; they are not used.
     std::vector<float> features_;
     std::vector<float*> featureRows_;
-    // The model's cepstral mean normalisation (a cmn_type_t), as loaded.
-    int wholeUtteranceNormalisation_;
     // Entry name → spelling, for the entries this decoder added.
     std::map<std::string, std::string> spellingOfEntry_;
     // (spelling, phones) → entry name.
